@@ -1,0 +1,104 @@
+#include "platform/controls.h"
+
+#include <QApplication>
+#include <QPainter>
+
+#include "platform/twips.h"
+
+PictureBox::PictureBox(QWidget* parent) : QWidget(parent) {
+    setAutoFillBackground(true);
+    setBackgroundRole(QPalette::Button);
+}
+
+void PictureBox::setPicture(const QPixmap& picture) {
+    picture_ = picture;
+    update();
+}
+
+void PictureBox::setBackColor(const QColor& color) { ::setBackColor(this, color); }
+
+void PictureBox::setPictureOffset(const QPoint& offset) {
+    offset_ = offset;
+    update();
+}
+
+void PictureBox::paintEvent(QPaintEvent*) {
+    if (picture_.isNull()) return;
+    QPainter painter(this);
+    painter.drawPixmap(offset_, picture_);
+}
+
+namespace {
+template <class W>
+W* place(W* widget, const char* name, int left, int top, int width, int height) {
+    widget->setObjectName(QString::fromLatin1(name));
+    widget->setGeometry(twRect(left, top, width, height));
+    return widget;
+}
+}  // namespace
+
+QLabel* newLabel(QWidget* parent, const char* name, int left, int top, int width, int height,
+                 const QString& text) {
+    auto* label = place(new QLabel(text, parent), name, left, top, width, height);
+    label->setAutoFillBackground(true);
+    label->setBackgroundRole(QPalette::Button);
+    label->setForegroundRole(QPalette::ButtonText);
+    label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    label->setWordWrap(true);
+    label->setTextFormat(Qt::PlainText);
+    return label;
+}
+
+QPushButton* newButton(QWidget* parent, const char* name, int left, int top, int width, int height,
+                       const QString& caption) {
+    auto* button = place(new QPushButton(caption, parent), name, left, top, width, height);
+    button->setAutoDefault(false);
+    return button;
+}
+
+QLineEdit* newTextBox(QWidget* parent, const char* name, int left, int top, int width, int height,
+                      const QString& text) {
+    return place(new QLineEdit(text, parent), name, left, top, width, height);
+}
+
+PictureBox* newPicture(QWidget* parent, const char* name, int left, int top, int width, int height,
+                       const QPixmap& picture) {
+    auto* box = place(new PictureBox(parent), name, left, top, width, height);
+    box->setPicture(picture);
+    return box;
+}
+
+void setTextColor(QWidget* widget, const QColor& color) {
+    QPalette palette = widget->palette();
+    palette.setColor(QPalette::WindowText, color);
+    palette.setColor(QPalette::ButtonText, color);
+    palette.setColor(QPalette::Text, color);
+    widget->setPalette(palette);
+}
+
+void setBackColor(QWidget* widget, const QColor& color) {
+    QPalette palette = widget->palette();
+    palette.setColor(widget->backgroundRole(), color);
+    widget->setPalette(palette);
+    widget->setAutoFillBackground(true);
+}
+
+QFont namedFont(const QString& family, double points, bool bold, bool underline) {
+    QFont font(family);
+    font.setPointSizeF(points);
+    font.setBold(bold);
+    font.setUnderline(underline);
+    return font;
+}
+
+void stackTopFirst(std::initializer_list<QWidget*> topFirst) {
+    // raise() puts a control above its siblings, so raising from the bottom up leaves the first on
+    // top.
+    for (auto it = std::rbegin(topFirst); it != std::rend(topFirst); ++it) (*it)->raise();
+}
+
+QColor systemColor(QPalette::ColorRole role) { return QApplication::palette().color(role); }
+
+void moveTwips(QWidget* widget, int left, int top) { widget->move(twPoint(left, top)); }
+void setTopTwips(QWidget* widget, int top) { widget->move(widget->x(), tw(top)); }
+void setLeftTwips(QWidget* widget, int left) { widget->move(tw(left), widget->y()); }

@@ -1,0 +1,58 @@
+#pragma once
+
+#include <QColor>
+#include <QFont>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPixmap>
+#include <QPushButton>
+#include <QWidget>
+#include <initializer_list>
+
+// A picture box: its picture drawn unscaled from the top-left corner, clipped to the box, with the
+// box's back colour showing where the picture is smaller. No frame line.
+class PictureBox : public QWidget {
+    Q_OBJECT
+  public:
+    explicit PictureBox(QWidget* parent = nullptr);
+    void setPicture(const QPixmap& picture);
+    const QPixmap& picture() const { return picture_; }
+    void setBackColor(const QColor& color);
+    // Where the picture is drawn inside the box (an offset crops it on the left and top).
+    void setPictureOffset(const QPoint& offset);
+
+  protected:
+    void paintEvent(QPaintEvent* event) override;
+
+  private:
+    QPixmap picture_;
+    QPoint offset_;
+};
+
+// Factories for the controls of a window, placed in twips. Each control is named, so handlers and
+// tests find it by the name the window gives it.
+QLabel* newLabel(QWidget* parent, const char* name, int left, int top, int width, int height,
+                 const QString& text = QString());
+QPushButton* newButton(QWidget* parent, const char* name, int left, int top, int width, int height,
+                       const QString& caption);
+QLineEdit* newTextBox(QWidget* parent, const char* name, int left, int top, int width, int height,
+                      const QString& text = QString());
+PictureBox* newPicture(QWidget* parent, const char* name, int left, int top, int width, int height,
+                       const QPixmap& picture = QPixmap());
+
+// Sets a label's text colour and keeps it opaque on its background.
+void setTextColor(QWidget* widget, const QColor& color);
+void setBackColor(QWidget* widget, const QColor& color);
+// A font by family name, size in points (fractions allowed) and weight.
+QFont namedFont(const QString& family, double points, bool bold = false, bool underline = false);
+
+// Stacks overlapping controls: the first one lies on top of all later ones.
+void stackTopFirst(std::initializer_list<QWidget*> topFirst);
+
+// The system colours the windows use by role.
+QColor systemColor(QPalette::ColorRole role);
+
+// Moves a control, keeping its size, to a place given in twips.
+void moveTwips(QWidget* widget, int left, int top);
+void setTopTwips(QWidget* widget, int top);
+void setLeftTwips(QWidget* widget, int left);

@@ -1,0 +1,78 @@
+#pragma once
+
+#include <QMainWindow>
+#include <QPointer>
+#include <QPushButton>
+
+// A top-level window as the programs use it: it is loaded (its controls exist and its Form_Load
+// has run) before it is first shown, it can be shown, hidden and unloaded, and it gives buttons the
+// default and cancel roles even though it is no dialog: Return or Enter anywhere in the window, a
+// text box included, presses the default button (a focused button presses itself), and Escape
+// presses the cancel button. A hidden or disabled button that holds a role does nothing.
+class Form : public QMainWindow {
+    Q_OBJECT
+  public:
+    explicit Form(QWidget* parent = nullptr);
+    ~Form() override;
+
+    // Runs Form_Load once; later calls do nothing.
+    void load();
+    // Loads the window if needed, then shows it without waiting.
+    void showForm();
+    // Loads the window if needed, then hides it.
+    void hideForm();
+    // Hides the window and destroys it once control returns to the event loop. A default instance
+    // that is unloaded is created afresh on its next use.
+    void unload();
+
+    bool isLoaded() const { return loaded_; }
+    bool isUnloaded() const { return unloaded_; }
+
+    // The client area: every control is placed on it in twips from its top-left corner.
+    QWidget* client() const { return client_; }
+    // Fixes the client area's size (twips) for windows that cannot be resized.
+    void setFixedClientSize(int widthTwips, int heightTwips);
+
+    // Making a button the default takes the role from any other.
+    void setDefaultButton(QPushButton* button);
+    QPushButton* defaultButton() const { return defaultButton_; }
+    void setCancelButton(QPushButton* button);
+    QPushButton* cancelButton() const { return cancelButton_; }
+
+  protected:
+    virtual void Form_Load() {}
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+  private:
+    bool pressRole(QPushButton* button);
+
+    QWidget* client_;
+    QPointer<QPushButton> defaultButton_;
+    QPointer<QPushButton> cancelButton_;
+    bool loaded_ = false;
+    bool unloaded_ = false;
+};
+
+// A window class's one default instance: created and loaded on first use, created afresh after
+// it has been unloaded.
+template <class T>
+class DefaultInstance {
+  public:
+    static T& get() {
+        if (!instance_ || instance_->isUnloaded()) {
+            instance_ = new T;
+            instance_->load();
+        }
+        return *instance_;
+    }
+    // The instance if it exists and has not been unloaded; nullptr otherwise.
+    static T* peek() { return instance_ && !instance_->isUnloaded() ? instance_.data() : nullptr; }
+    // Destroys the instance at once (tests start each case from a fresh program).
+    static void reset() {
+        delete instance_.data();
+        instance_ = nullptr;
+    }
+
+  private:
+    static inline QPointer<T> instance_;
+};

@@ -1,0 +1,100 @@
+#pragma once
+
+#include <QDateTime>
+#include <QString>
+#include <QStringList>
+#include <deque>
+#include <map>
+#include <memory>
+#include <stdexcept>
+#include <utility>
+#include <vector>
+
+#include "platform/registry.h"
+#include "platform/services.h"
+
+// Thrown when the program ends, so a test sees that nothing after the end ran.
+struct ProgramEnded : std::runtime_error {
+    ProgramEnded() : std::runtime_error("program ended") {}
+};
+
+// One box the program showed: a message box or an input box.
+struct ShownBox {
+    enum Kind { Message, Input } kind;
+    QString text;  // the message, or the input box's prompt
+    QString title;
+    MsgButtons buttons;
+};
+
+// A registry held in memory: keys by path, values by name.
+class MemoryRegistry : public Registry {
+  public:
+    struct Value {
+        RegType type;
+        QByteArray data;
+    };
+    void setValue(const QString& key, const QString& name, RegType type, const QByteArray& data);
+    void setString(const QString& key, const QString& name, const QString& text);  // with its 0
+    void addKey(const QString& key);
+
+    long openKey(Key root, const QString& subKey, Key* key) override;
+    long queryValue(Key key, const QString& name, RegType* type, char* buffer,
+                    std::uint32_t* size) override;
+    long closeKey(Key key) override;
+
+    int openKeys() const { return static_cast<int>(open_.size()); }
+    QStringList opened;  // every key path opened, in order
+
+  private:
+    std::map<QString, std::map<QString, Value>> keys_;
+    std::map<Key, QString> open_;
+    Key next_ = 0x1000;
+};
+
+// Services for tests: boxes answered from queues and recorded, random values from a script
+// (falling back to a seeded generator), a fixed clock, and every process start recorded.
+class ScriptedServices : public Services {
+  public:
+    MsgAnswer msgBox(const QString& text, MsgButtons buttons, const QString& title) override;
+    QString inputBox(const QString& prompt, const QString& title) override;
+    void randomize() override { ++randomizeCalls; }
+    float rnd() override;
+    QDateTime now() override { return clock; }
+    [[noreturn]] void endProgram() override;
+    bool startProcess(const QString& program, const QStringList& arguments) override;
+    bool fileExists(const QString& path) override;
+    Registry& registry() override { return memoryRegistry; }
+
+    // Queues the random values that make card number n (1..52) come next.
+    void queueCards(std::initializer_list<int> cardNumbers);
+    // Queues the random values that make die value k (1..6) come next.
+    void queueDice(std::initializer_list<int> values);
+
+    std::vector<ShownBox> boxes;
+    std::deque<MsgAnswer> msgAnswers;  // answers for Yes/No boxes; OK boxes need none
+    std::deque<QString> inputAnswers;  // an input box with none queued answers Cancel ("")
+    std::deque<float> randomValues;
+    std::vector<std::pair<QString, QStringList>> started;
+    bool startSucceeds = true;
+    std::map<QString, bool> files;  // fileExists answers; unknown paths do not exist
+    QDateTime clock = QDateTime(QDate(2026, 12, 17), QTime(15, 4, 5));
+    int randomizeCalls = 0;
+    int ended = 0;
+    MemoryRegistry memoryRegistry;
+
+  private:
+    std::uint32_t fallback_ = 12345;
+};
+
+// Installs scripted services for the lifetime of the object and restores the previous ones.
+class ScriptedServicesScope {
+  public:
+    ScriptedServicesScope();
+    ~ScriptedServicesScope();
+    ScriptedServices& operator*() { return *scripted_; }
+    ScriptedServices* operator->() { return scripted_; }
+
+  private:
+    ScriptedServices* scripted_;
+    std::unique_ptr<Services> previous_;
+};
