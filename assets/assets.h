@@ -1,0 +1,21 @@
+// Every picture of the system, drawn at build time by assetgen and embedded as resources.
+#pragma once
+
+#include <QIcon>
+#include <QImage>
+#include <QPixmap>
+#include <QString>
+#include <QStringList>
+
+namespace assets {
+
+// The embedded 8-bit indexed picture; a null QImage for an unknown name.
+QImage image(const QString& name);
+// The same picture as a pixmap (needs a QGuiApplication); a null pixmap for an unknown name.
+QPixmap pixmap(const QString& name);
+// Every picture's name.
+QStringList names();
+// The program icon: "icon32" and "icon16" together.
+QIcon appIcon();
+
+}  // namespace assets

@@ -1,0 +1,93 @@
+// The one list of pictures: name and exact size in pixels (width, height).
+// The generator draws from it, the library lists it, and CMake reads the names from it
+// (one entry per line, in the form {"name", width, height},) to know the generated files.
+#pragma once
+
+namespace assets {
+
+struct PictureSpec {
+    const char* name;
+    int width;
+    int height;
+};
+
+// clang-format off
+inline constexpr PictureSpec kPictures[] = {
+    // Card faces (Part 1.102).
+    {"ac", 80, 103},
+    {"ad", 83, 105},
+    {"ah", 80, 105},
+    {"asp", 80, 103},
+    {"c2", 78, 102},
+    {"d2", 80, 103},
+    {"h2", 80, 105},
+    {"s2", 83, 107},
+    {"c3", 79, 103},
+    {"d3", 82, 106},
+    {"h3", 79, 103},
+    {"s3", 79, 105},
+    {"c4", 80, 103},
+    {"d4", 81, 105},
+    {"h4", 80, 103},
+    {"s4", 77, 102},
+    {"c5", 80, 103},
+    {"d5", 84, 103},
+    {"h5", 80, 103},
+    {"s5", 80, 104},
+    {"c6", 78, 103},
+    {"d6", 80, 104},
+    {"h6", 77, 104},
+    {"s6", 79, 103},
+    {"c7", 78, 103},
+    {"d7", 80, 103},
+    {"h7", 80, 103},
+    {"s7", 80, 103},
+    {"c8", 81, 105},
+    {"d8", 80, 108},
+    {"h8", 77, 100},
+    {"s8", 80, 103},
+    {"c9", 80, 104},
+    {"d9", 80, 103},
+    {"h9", 77, 103},
+    {"s9", 82, 108},
+    {"c10", 80, 103},
+    {"d10", 80, 103},
+    {"h10", 77, 101},
+    {"s10", 85, 109},
+    {"jc", 80, 103},
+    {"jd", 78, 103},
+    {"jh", 85, 104},
+    {"js", 77, 102},
+    {"qc", 80, 103},
+    {"qd", 80, 105},
+    {"qh", 77, 105},
+    {"qs", 80, 103},
+    {"kc", 77, 106},
+    {"kd", 80, 107},
+    {"kh", 79, 107},
+    {"ks", 80, 104},
+    // Card backs (Part 1.110).
+    {"fish", 81, 102},
+    {"rose", 78, 102},
+    {"graff", 77, 101},
+    {"palm", 77, 101},
+    {"castle", 77, 101},
+    // About dialog (Part 1.111) and icons (Part 1.101).
+    {"aboutace", 37, 46},
+    {"notepage", 32, 32},
+    {"icon32", 32, 32},
+    {"icon16", 16, 16},
+    // Board-game demo (Part 3.101).
+    {"board", 645, 446},
+    {"die1", 44, 42},
+    {"die2", 44, 42},
+    {"die3", 44, 42},
+    {"die4", 44, 42},
+    {"die5", 44, 42},
+    {"die6", 44, 42},
+    {"navybar", 9, 40},
+    {"bluebar", 9, 60},
+};
+// clang-format on
+
+}  // namespace assets

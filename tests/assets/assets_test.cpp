@@ -1,0 +1,177 @@
+// The embedded pictures: every name present at its exact size as an 8-bit indexed image, and a
+// few pixels that show the drawing is right (white cards with grey corners, dice pips, bars).
+#include "assets/assets.h"
+
+#include <gtest/gtest.h>
+
+#include <QIcon>
+#include <QImage>
+#include <QPixmap>
+#include <QSet>
+
+namespace {
+
+struct Expected {
+    const char* name;
+    int width;
+    int height;
+};
+
+// Sizes as the specification gives them (Parts 1.101, 1.102, 1.110, 1.111, 3.101).
+const Expected kExpected[] = {
+    {"ac", 80, 103},     {"ad", 83, 105},      {"ah", 80, 105},      {"asp", 80, 103},
+    {"c2", 78, 102},     {"d2", 80, 103},      {"h2", 80, 105},      {"s2", 83, 107},
+    {"c3", 79, 103},     {"d3", 82, 106},      {"h3", 79, 103},      {"s3", 79, 105},
+    {"c4", 80, 103},     {"d4", 81, 105},      {"h4", 80, 103},      {"s4", 77, 102},
+    {"c5", 80, 103},     {"d5", 84, 103},      {"h5", 80, 103},      {"s5", 80, 104},
+    {"c6", 78, 103},     {"d6", 80, 104},      {"h6", 77, 104},      {"s6", 79, 103},
+    {"c7", 78, 103},     {"d7", 80, 103},      {"h7", 80, 103},      {"s7", 80, 103},
+    {"c8", 81, 105},     {"d8", 80, 108},      {"h8", 77, 100},      {"s8", 80, 103},
+    {"c9", 80, 104},     {"d9", 80, 103},      {"h9", 77, 103},      {"s9", 82, 108},
+    {"c10", 80, 103},    {"d10", 80, 103},     {"h10", 77, 101},     {"s10", 85, 109},
+    {"jc", 80, 103},     {"jd", 78, 103},      {"jh", 85, 104},      {"js", 77, 102},
+    {"qc", 80, 103},     {"qd", 80, 105},      {"qh", 77, 105},      {"qs", 80, 103},
+    {"kc", 77, 106},     {"kd", 80, 107},      {"kh", 79, 107},      {"ks", 80, 104},
+    {"fish", 81, 102},   {"rose", 78, 102},    {"graff", 77, 101},   {"palm", 77, 101},
+    {"castle", 77, 101}, {"aboutace", 37, 46}, {"notepage", 32, 32}, {"icon32", 32, 32},
+    {"icon16", 16, 16},  {"board", 645, 446},  {"die1", 44, 42},     {"die2", 44, 42},
+    {"die3", 44, 42},    {"die4", 44, 42},     {"die5", 44, 42},     {"die6", 44, 42},
+    {"navybar", 9, 40},  {"bluebar", 9, 60},
+};
+
+QStringList faceNames() {
+    QStringList faces = {"ac", "ad", "ah", "asp"};
+    for (int rank = 2; rank <= 10; ++rank) {
+        for (const char* suit : {"c", "d", "h", "s"})
+            faces << QString(suit) + QString::number(rank);
+    }
+    for (const char* court : {"j", "q", "k"}) {
+        for (const char* suit : {"c", "d", "h", "s"}) faces << QString(court) + suit;
+    }
+    return faces;
+}
+
+TEST(Assets, EveryPictureHasItsExactSizeAndIsEightBitIndexed) {
+    for (const Expected& e : kExpected) {
+        SCOPED_TRACE(e.name);
+        const QImage img = assets::image(e.name);
+        ASSERT_FALSE(img.isNull());
+        EXPECT_EQ(img.width(), e.width);
+        EXPECT_EQ(img.height(), e.height);
+        EXPECT_EQ(img.format(), QImage::Format_Indexed8);
+        EXPECT_LE(img.colorCount(), 256);
+        const QPixmap pm = assets::pixmap(e.name);
+        EXPECT_EQ(pm.size(), QSize(e.width, e.height));
+    }
+}
+
+TEST(Assets, TheNameListIsCompleteAndUnknownNamesGiveNothing) {
+    const QStringList names = assets::names();
+    QSet<QString> expected;
+    for (const Expected& e : kExpected) expected.insert(e.name);
+    EXPECT_EQ(names.size(), 70);
+    EXPECT_EQ(QSet<QString>(names.begin(), names.end()), expected);
+    for (const QString& face : faceNames()) EXPECT_TRUE(names.contains(face)) << face.toStdString();
+    EXPECT_EQ(faceNames().size(), 52);
+    for (const char* back : {"fish", "rose", "graff", "palm", "castle"}) {
+        EXPECT_TRUE(names.contains(back)) << back;
+    }
+    EXPECT_TRUE(assets::image("roses").isNull());
+    EXPECT_TRUE(assets::image("").isNull());
+    EXPECT_TRUE(assets::pixmap("s11").isNull());
+}
+
+TEST(Assets, CardFacesAreWhiteWithGreyCornersAndSuitColouredMarks) {
+    for (const QString& face : faceNames()) {
+        SCOPED_TRACE(face.toStdString());
+        const QImage img = assets::image(face);
+        const int w = img.width(), h = img.height();
+        // Beyond the rounded corners: the light grey of the table.
+        for (const QPoint corner :
+             {QPoint(0, 0), QPoint(w - 1, 0), QPoint(0, h - 1), QPoint(w - 1, h - 1)}) {
+            EXPECT_EQ(img.pixel(corner), qRgb(192, 192, 192));
+        }
+        // The card is white inside its edge (a point on the left margin, clear of the marks).
+        EXPECT_EQ(img.pixel(3, h / 2), qRgb(255, 255, 255));
+        // The rank in the top-left corner is in the suit's colour.
+        const bool red = face.contains('d') || face.contains('h');
+        int marked = 0;
+        for (int y = 2; y < 16; ++y) {
+            for (int x = 2; x < 16; ++x) {
+                const QRgb c = img.pixel(x, y);
+                if (red ? (qRed(c) > 180 && qGreen(c) < 60) : (qGray(c) < 60)) ++marked;
+            }
+        }
+        EXPECT_GT(marked, 10);
+    }
+}
+
+// Counts the separate dark blobs of a picture (4-connected).
+int darkBlobs(const QImage& img, const QRect& area) {
+    QSet<int> seen;
+    int blobs = 0;
+    for (int y = area.top(); y <= area.bottom(); ++y) {
+        for (int x = area.left(); x <= area.right(); ++x) {
+            if (qGray(img.pixel(x, y)) >= 100 || seen.contains(y * 1000 + x)) continue;
+            ++blobs;
+            QList<QPoint> stack{QPoint(x, y)};
+            seen.insert(y * 1000 + x);
+            while (!stack.isEmpty()) {
+                const QPoint p = stack.takeLast();
+                for (const QPoint d : {QPoint(1, 0), QPoint(-1, 0), QPoint(0, 1), QPoint(0, -1)}) {
+                    const QPoint q = p + d;
+                    if (!area.contains(q) || seen.contains(q.y() * 1000 + q.x())) continue;
+                    if (qGray(img.pixel(q)) >= 100) continue;
+                    seen.insert(q.y() * 1000 + q.x());
+                    stack << q;
+                }
+            }
+        }
+    }
+    return blobs;
+}
+
+TEST(Assets, EachDieFaceShowsItsNumberOfPips) {
+    for (int k = 1; k <= 6; ++k) {
+        SCOPED_TRACE(k);
+        const QImage die = assets::image(QString("die%1").arg(k));
+        EXPECT_EQ(die.pixel(die.width() / 2 - 16, 4), qRgb(255, 255, 255));
+        // Inside the black outline only the pips are dark.
+        EXPECT_EQ(darkBlobs(die, QRect(5, 5, die.width() - 10, die.height() - 10)), k);
+    }
+}
+
+TEST(Assets, BarsAreSolidAndTheBoardHasAWhiteCentreAndStrip) {
+    const QImage navy = assets::image("navybar");
+    const QImage blue = assets::image("bluebar");
+    for (int y = 0; y < navy.height(); ++y) EXPECT_EQ(navy.pixel(y % 9, y), qRgb(0, 0, 128));
+    for (int y = 0; y < blue.height(); ++y) EXPECT_EQ(blue.pixel(y % 9, y), qRgb(0, 128, 255));
+    const QImage board = assets::image("board");
+    for (const QPoint p : {QPoint(0, 0), QPoint(131, 445), QPoint(385, 220), QPoint(250, 100),
+                           QPoint(560, 380), QPoint(644, 445)}) {
+        EXPECT_EQ(board.pixel(p), qRgb(255, 255, 255)) << p.x() << "," << p.y();
+    }
+    // The board's outer edge lies on pixels 132 and 637 across, 6 and 437 down.
+    EXPECT_LT(qGray(board.pixel(132, 200)), 60);
+    EXPECT_LT(qGray(board.pixel(637, 200)), 60);
+    EXPECT_LT(qGray(board.pixel(300, 6)), 60);
+    EXPECT_LT(qGray(board.pixel(300, 437)), 60);
+}
+
+TEST(Assets, TheAppIconHoldsBothSizes) {
+    const QIcon icon = assets::appIcon();
+    ASSERT_FALSE(icon.isNull());
+    const QList<QSize> sizes = icon.availableSizes();
+    EXPECT_TRUE(sizes.contains(QSize(32, 32)));
+    EXPECT_TRUE(sizes.contains(QSize(16, 16)));
+    const QImage icon32 = assets::image("icon32");
+    EXPECT_LE(icon32.colorCount(), 16);
+    EXPECT_LE(assets::image("icon16").colorCount(), 16);
+    // A red diamond in the middle on a dark ground.
+    const QRgb middle = icon32.pixel(12, 14);
+    EXPECT_GT(qRed(middle), 200);
+    EXPECT_LT(qGreen(middle), 40);
+    EXPECT_LT(qGray(icon32.pixel(2, 2)), 60);
+}
+
+}  // namespace
