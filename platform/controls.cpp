@@ -86,15 +86,22 @@ void setBackColor(QWidget* widget, const QColor& color) {
 QFont namedFont(const QString& family, double points, bool bold, bool underline) {
     QFont font(family);
     font.setPointSizeF(points);
+    // The stand-in for the narrow system face runs a little wider; condense it to the widths the
+    // layouts were measured with.
+    if (family == QLatin1String("MS Sans Serif")) font.setStretch(92);
     font.setBold(bold);
     font.setUnderline(underline);
     return font;
 }
 
-void stackTopFirst(std::initializer_list<QWidget*> topFirst) {
+void stackTopFirst(const std::vector<QWidget*>& topFirst) {
     // raise() puts a control above its siblings, so raising from the bottom up leaves the first on
     // top.
-    for (auto it = std::rbegin(topFirst); it != std::rend(topFirst); ++it) (*it)->raise();
+    for (auto it = topFirst.rbegin(); it != topFirst.rend(); ++it) (*it)->raise();
+}
+
+void stackTopFirst(std::initializer_list<QWidget*> topFirst) {
+    stackTopFirst(std::vector<QWidget*>(topFirst));
 }
 
 QColor systemColor(QPalette::ColorRole role) { return QApplication::palette().color(role); }

@@ -8,6 +8,7 @@
 #include <QPushButton>
 #include <QWidget>
 #include <initializer_list>
+#include <vector>
 
 // A picture box: its picture drawn unscaled from the top-left corner, clipped to the box, with the
 // box's back colour showing where the picture is smaller. No frame line.
@@ -48,6 +49,7 @@ QFont namedFont(const QString& family, double points, bool bold = false, bool un
 
 // Stacks overlapping controls: the first one lies on top of all later ones.
 void stackTopFirst(std::initializer_list<QWidget*> topFirst);
+void stackTopFirst(const std::vector<QWidget*>& topFirst);
 
 // The system colours the windows use by role.
 QColor systemColor(QPalette::ColorRole role);

@@ -1,8 +1,10 @@
 #include "platform/form.h"
 
 #include <QApplication>
+#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLayout>
+#include <QScreen>
 
 #include "platform/twips.h"
 
@@ -24,6 +26,11 @@ void Form::load() {
 
 void Form::showForm() {
     load();
+    if (windowState() & Qt::WindowMaximized) {
+        // Without a window manager a maximized window would keep its normal size.
+        if (QScreen* screen = QGuiApplication::primaryScreen())
+            setGeometry(screen->availableGeometry());
+    }
     show();
 }
 

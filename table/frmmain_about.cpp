@@ -1,0 +1,3 @@
+#include "table/frmmain.h"
+
+void frmMain::mnuAbout_Click() {}

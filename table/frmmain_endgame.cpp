@@ -1,0 +1,4 @@
+#include "table/frmmain.h"
+
+void frmMain::mnufinishgame_Click() {}
+void frmMain::mnuExit_Click() {}

@@ -1,0 +1,3 @@
+#include "table/frmmain.h"
+
+void frmMain::cmdnewhand_Click() {}

@@ -1,0 +1,4 @@
+#include "table/frmmain.h"
+
+void frmMain::cmdOK_Click() {}
+void frmMain::mnustart_Click() {}

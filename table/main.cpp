@@ -1,0 +1,14 @@
+#include <QApplication>
+
+#include "assets/assets.h"
+#include "platform/fonts.h"
+#include "table/module1.h"
+
+int main(int argc, char** argv) {
+    QApplication app(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("Quorvane"));
+    QApplication::setWindowIcon(assets::appIcon());
+    installFontSubstitutes();
+    Main();
+    return QApplication::exec();
+}

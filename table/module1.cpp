@@ -1,0 +1,20 @@
+#include "table/module1.h"
+
+#include <QCoreApplication>
+
+#include "table/frmmain.h"
+#include "table/frmsplash.h"
+
+frmMain* mainform = nullptr;
+
+void Main() {
+    frmSplash& splash = DefaultInstance<frmSplash>::get();
+    splash.showForm();
+    // Draw the whole splash before the table window is built.
+    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+    splash.repaint();
+    mainform = new frmMain;
+    mainform->load();
+    splash.unload();
+    mainform->showForm();
+}
