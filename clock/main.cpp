@@ -1,0 +1,11 @@
+#include <QApplication>
+
+#include "clock/form1.h"
+#include "platform/fonts.h"
+
+int main(int argc, char** argv) {
+    QApplication app(argc, argv);
+    installFontSubstitutes();
+    DefaultInstance<Form1>::get().showForm();
+    return app.exec();
+}
