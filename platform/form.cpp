@@ -30,6 +30,7 @@ void Form::showForm() {
         // Without a window manager a maximized window would keep its normal size.
         if (QScreen* screen = QGuiApplication::primaryScreen())
             setGeometry(screen->availableGeometry());
+        setWindowState(windowState() | Qt::WindowMaximized);
     }
     show();
 }

@@ -1,0 +1,224 @@
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QMenuBar>
+#include <QTest>
+#include <vector>
+
+#include "platform/twips.h"
+#include "support/scriptedservices.h"
+#include "table/frmmain.h"
+#include "table/frmsplash.h"
+#include "table/module1.h"
+#include "tablefixture.h"
+
+namespace {
+
+// Records when each top-level window is shown or hidden.
+class WindowTrace : public QObject {
+  public:
+    std::vector<QString> events;
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        auto* w = qobject_cast<QWidget*>(watched);
+        if (w && w->isWindow() && !w->objectName().isEmpty() &&
+            (event->type() == QEvent::Show || event->type() == QEvent::Hide))
+            events.push_back(w->objectName() +
+                             (event->type() == QEvent::Show ? " shown" : " hidden"));
+        return false;
+    }
+};
+
+TEST(Startup, TheSplashShowsWhileTheTableLoadsThenTheTableShows) {
+    ScriptedServicesScope s;
+    WindowTrace trace;
+    qApp->installEventFilter(&trace);
+    Main();
+    qApp->removeEventFilter(&trace);
+
+    ASSERT_NE(mainform, nullptr);
+    const std::vector<QString> expected = {"frmSplash shown", "frmSplash hidden", "frmMain shown"};
+    EXPECT_EQ(trace.events, expected);
+    EXPECT_TRUE(mainform->isVisible());
+    EXPECT_TRUE(mainform->windowState() & Qt::WindowMaximized);
+    EXPECT_EQ(s->randomizeCalls, 1);  // the table's load seeded the generator
+    EXPECT_EQ(DefaultInstance<frmSplash>::peek(), nullptr);
+    // The table in mainform is not the class's default instance.
+    EXPECT_EQ(DefaultInstance<frmMain>::peek(), nullptr);
+    delete mainform;
+    mainform = nullptr;
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+TEST(Startup, TheSplashIsCentredWithoutTitleBarAndShowsItsTitle) {
+    ScriptedServicesScope s;
+    frmSplash& splash = DefaultInstance<frmSplash>::get();
+    splash.showForm();
+    EXPECT_EQ(splash.client()->size(), QSize(497, 281));
+    EXPECT_TRUE(splash.windowFlags() & Qt::FramelessWindowHint);
+    EXPECT_EQ(splash.lblProductName->text(), "Quorvane");
+    EXPECT_EQ(splash.Label1->text(), "Presents");
+    EXPECT_EQ(splash.frameGeometry().center(),
+              QGuiApplication::primaryScreen()->availableGeometry().center());
+    DefaultInstance<frmSplash>::reset();
+}
+
+using NamePanel = TableTest;
+
+TEST_F(NamePanel, AtStartOnlyTheNamePanelAndTheStatusBarShow) {
+    QWidget* c = form->client();
+    const std::vector<const char*> shown = {"labp1name", "textp1",      "labdealername",
+                                            "textd",     "cmdOK",       "picStart1",
+                                            "picStart2", "labsettings", "sbStatusBar"};
+    for (const char* name : shown) {
+        QWidget* w = c->findChild<QWidget*>(name);
+        ASSERT_NE(w, nullptr) << name;
+        EXPECT_TRUE(w->isVisible()) << name;
+    }
+    for (QWidget* w : c->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly)) {
+        const bool expectedShown = std::find_if(shown.begin(), shown.end(), [&](const char* n) {
+                                       return w->objectName() == QLatin1String(n);
+                                   }) != shown.end();
+        if (!expectedShown) {
+            EXPECT_FALSE(w->isVisible()) << w->objectName().toStdString();
+        }
+    }
+    EXPECT_EQ(QApplication::focusWidget(), form->textp1);
+    EXPECT_EQ(form->defaultButton(), form->cmdOK);
+    EXPECT_EQ(form->cancelButton(), form->cmdOK);
+    EXPECT_EQ(form->textp1->text(), "Player 1");
+    EXPECT_EQ(form->textd->text(), "Dealer");
+    EXPECT_EQ(form->labsettings->text(),
+              "Player Settings:  Starting Money: $200     Credit limit: $0");
+    EXPECT_EQ(form->windowTitle(), "Quorvane");
+    EXPECT_TRUE(form->windowFlags() & Qt::FramelessWindowHint);
+}
+
+struct GeometryRow {
+    const char* name;
+    int left, top, width, height;
+};
+
+TEST_F(NamePanel, EveryControlLiesAtItsPlace) {
+    const GeometryRow rows[] = {
+        {"castle2", 4080, 3720, 1215, 1575},    {"castle1", 2760, 3720, 1215, 1575},
+        {"p1castle", 240, 4200, 1215, 1575},    {"palm2", 4080, 3720, 1215, 1575},
+        {"palm1", 2760, 3720, 1215, 1575},      {"p1palm", 240, 4200, 1215, 1575},
+        {"graff2", 4080, 3720, 1215, 1575},     {"graff1", 2760, 3720, 1215, 1575},
+        {"p1graff", 240, 4200, 1215, 1575},     {"Textbet", 6480, 2520, 1455, 375},
+        {"cmdsit", 6600, 2400, 1335, 495},      {"cmdhitme", 5040, 2400, 1335, 495},
+        {"cmdnewhand", 3480, 2400, 1335, 495},  {"fish2", 4080, 3720, 1215, 1575},
+        {"p1rose", 240, 4200, 1215, 1575},      {"p1fish", 240, 4200, 1215, 1575},
+        {"rose2", 4080, 3720, 1215, 1575},      {"rose1", 2760, 3720, 1215, 1575},
+        {"fish1", 2760, 3720, 1215, 1575},      {"asp", 240, 4200, 1215, 1575},
+        {"s10", 240, 4200, 1215, 1575},         {"picStart1", 360, 1440, 1215, 1515},
+        {"picStart2", 1680, 2160, 1185, 1530},  {"cmdOK", 2280, 1440, 735, 375},
+        {"textd", 1440, 960, 1575, 375},        {"textp1", 1440, 360, 1575, 375},
+        {"labplacebet", 5040, 2520, 1335, 375}, {"labmoney", 5280, 0, 4095, 735},
+        {"Labdname", 600, 3120, 7815, 495},     {"Labname", 600, 120, 4575, 375},
+        {"labsettings", 120, 0, 4095, 255},     {"labinputbox", 240, 3240, 1335, 735},
+        {"labdealername", 360, 960, 975, 255},  {"labp1name", 360, 480, 1095, 255},
+    };
+    for (const auto& r : rows) {
+        QWidget* w = form->client()->findChild<QWidget*>(r.name);
+        ASSERT_NE(w, nullptr) << r.name;
+        EXPECT_EQ(w->geometry(), twRect(r.left, r.top, r.width, r.height)) << r.name;
+    }
+    // The status bar runs along the bottom edge over the full width, whatever the window's size.
+    const QWidget* c = form->client();
+    EXPECT_EQ(form->sbStatusBar->geometry(), QRect(0, c->height() - 18, c->width(), 18));
+    EXPECT_EQ(form->sbStatusBar->panel(0)->text(), "Status");
+    EXPECT_EQ(form->sbStatusBar->panel(2)->text(), "15:04:05");
+}
+
+TEST_F(NamePanel, CoversLieAboveFacesAndLabelsBeneathEverything) {
+    QWidget* c = form->client();
+    const auto children = c->children();
+    const auto depth = [&](const char* name) {
+        return children.indexOf(c->findChild<QWidget*>(name));  // later child = higher
+    };
+    EXPECT_GT(depth("fish1"), depth("asp"));
+    EXPECT_GT(depth("castle1"), depth("rose1"));
+    EXPECT_GT(depth("p1castle"), depth("p1palm"));
+    EXPECT_GT(depth("p1palm"), depth("p1graff"));
+    EXPECT_GT(depth("p1graff"), depth("p1rose"));
+    EXPECT_GT(depth("p1rose"), depth("p1fish"));
+    EXPECT_GT(depth("rose1"), depth("fish1"));  // slot 1: ... roses, then fish at the bottom
+    EXPECT_GT(depth("fish2"), depth("rose2"));  // slot 2: ... fish, then roses at the bottom
+    EXPECT_GT(depth("js"), depth("s10"));
+    EXPECT_GT(depth("labp1name"), -1);
+    for (QLabel* label : c->findChildren<QLabel*>(QString(), Qt::FindDirectChildrenOnly))
+        EXPECT_LT(children.indexOf(label), depth("s10")) << label->objectName().toStdString();
+}
+
+TEST_F(NamePanel, EveryPictureHasItsBitmap) {
+    for (int n = 1; n <= 52; ++n) EXPECT_FALSE(form->face(n)->picture().isNull()) << n;
+    EXPECT_EQ(form->asp->picture().size(), QSize(80, 103));
+    EXPECT_EQ(form->s10->picture().size(), QSize(85, 109));
+    EXPECT_EQ(form->p1fish->picture().size(), QSize(81, 102));
+    EXPECT_EQ(form->picStart2->picture().toImage(), form->jc->picture().toImage());
+}
+
+struct MenuRow {
+    const char* name;
+    const char* caption;
+    bool enabled;
+    bool checked;
+};
+
+TEST_F(NamePanel, TheMenusOpenInTheirStartingStates) {
+    const MenuRow rows[] = {
+        {"mnustart", "&Start", true, false},
+        {"mnufinishgame", "&Finish Game", false, false},
+        {"mnuExit", "E&xit", true, false},
+        {"mnucardbacks", "&Card Backs", true, false},
+        {"mnuFish", "&Fish", false, true},
+        {"mnuroses", "&Roses", false, false},
+        {"mnugraff", "&Graffiti", false, false},
+        {"mnupalm", "&Palm Tree", false, false},
+        {"mnucastle", "&Castle", false, false},
+        {"mnustartingmoney", "&Starting Money", true, false},
+        {"mnu100", "$&100", true, false},
+        {"mnu200", "$&200", true, true},
+        {"mnu300", "$&300", true, false},
+        {"mnucustom", "&Custom", true, false},
+        {"mnucredit", "&Credit Limit", true, false},
+        {"mnunocredit", "&No credit", false, true},
+        {"mnu50", "$&50", false, false},
+        {"mnu150", "$&150", false, false},
+        {"mnu250", "$&250", false, false},
+        {"mnucustomcredit", "&Custom", false, false},
+        {"mnudiff", "&Diffculty", true, false},
+        {"mnusit15", "Si&t on 15", false, false},
+        {"mnusit16", "&Sit on 16", false, true},
+        {"mnusit17", "S&it on 17", false, false},
+        {"mnuAbout", "&About", true, false},
+    };
+    for (const auto& r : rows) {
+        auto* item = form->findChild<MenuItem*>(r.name);
+        ASSERT_NE(item, nullptr) << r.name;
+        EXPECT_EQ(item->action()->text(), r.caption) << r.name;
+        EXPECT_EQ(item->enabled(), r.enabled) << r.name;
+        EXPECT_EQ(item->checked(), r.checked) << r.name;
+    }
+    EXPECT_EQ(form->mnustart->action()->shortcut(), QKeySequence(Qt::Key_F2));
+    EXPECT_TRUE(form->mnudash->action()->isSeparator());
+    const auto top = form->menuBar()->actions();
+    ASSERT_EQ(top.size(), 3);
+    EXPECT_EQ(top[0]->text(), "&Game");
+    EXPECT_EQ(top[1]->text(), "&Options");
+    EXPECT_EQ(top[2]->text(), "&About");
+}
+
+TEST_F(NamePanel, EnterAndEscapeOnAHiddenRoleHolderDoNothing) {
+    int presses = 0;
+    QObject::connect(form->cmdOK, &QPushButton::clicked, [&] { ++presses; });
+    form->cmdOK->hide();
+    QTest::keyClick(form->textp1, Qt::Key_Return);
+    QTest::keyClick(form->textp1, Qt::Key_Escape);
+    EXPECT_EQ(presses, 0);
+    form->cmdOK->show();
+    QTest::keyClick(form->textp1, Qt::Key_Escape);
+    EXPECT_EQ(presses, 1);
+}
+
+}  // namespace
