@@ -373,7 +373,7 @@ std::vector<QPointF> pipLayout(int rank) {
 
 void drawPips(QPainter& p, int w, int h, int rank, Suit s) {
     const double pip = (s == Suit::Diamonds) ? 14 : 13;
-    const double left = w * 0.5 - 17.5, right = w * 0.5 + 17.5;
+    const double left = w * 0.5 - 16.5, right = w * 0.5 + 16.5;
     const double top = 19.5, bottom = h - 19.5;
     for (const QPointF& c : pipLayout(rank)) {
         const double x = left + (right - left) * c.x() / 2.0;
@@ -402,45 +402,75 @@ void drawAce(QPainter& p, int w, int h, Suit s) {
 void drawBust(QPainter& p, int rank, Suit s) {
     const QColor main = suitColour(s);
     const QColor second = (main == kRed) ? QColor(0, 40, 170) : kRed;  // a second robe colour
-    p.setPen(QPen(kBlack, 1.6));
+    const QPen outline(kBlack, 1.6);
+    p.setPen(outline);
+
+    // What each figure holds, behind the shoulders: the king a sword, the queen a flower, the
+    // jack a halberd. Mirrored in the other half, they run the card's height.
+    if (rank == 13) {
+        p.setBrush(QColor(200, 200, 210));
+        p.drawRect(QRectF(82, 8, 5, 72));
+        p.setBrush(kGold);
+        p.drawRect(QRectF(76, 62, 17, 5));
+    } else if (rank == 12) {
+        p.setPen(QPen(QColor(0, 120, 0), 2.5));
+        p.drawLine(QPointF(16, 80), QPointF(16, 50));
+        p.setPen(outline);
+        p.setBrush(second);
+        for (int i = 0; i < 5; ++i) {
+            const double a = i * 2 * kPi / 5;
+            p.drawEllipse(QPointF(16 + 6 * std::cos(a), 45 + 6 * std::sin(a)), 4.5, 4.5);
+        }
+        p.setBrush(kGold);
+        p.drawEllipse(QPointF(16, 45), 3.5, 3.5);
+    } else {
+        p.setBrush(QColor(150, 90, 30));
+        p.drawRect(QRectF(84, 14, 4, 66));
+        QPainterPath axe;
+        axe.moveTo(86, 6);
+        axe.lineTo(92, 14);
+        axe.quadTo(98, 20, 96, 30);
+        axe.lineTo(86, 26);
+        axe.closeSubpath();
+        p.setBrush(QColor(200, 200, 210));
+        p.drawPath(axe);
+    }
 
     // Robe and shoulders.
     QPainterPath robe;
-    robe.moveTo(6, 80);
-    robe.cubicTo(8, 58, 22, 52, 38, 50);
-    robe.lineTo(62, 50);
-    robe.cubicTo(78, 52, 92, 58, 94, 80);
+    robe.moveTo(12, 81);
+    robe.cubicTo(12, 64, 20, 55, 38, 53);
+    robe.lineTo(62, 53);
+    robe.cubicTo(80, 55, 88, 64, 88, 81);
     robe.closeSubpath();
     p.setBrush(main);
     p.drawPath(robe);
     // The robe's front panel in the second colour, trimmed with gold.
     QPainterPath front;
-    front.moveTo(38, 50);
-    front.lineTo(62, 50);
-    front.lineTo(70, 80);
-    front.lineTo(30, 80);
+    front.moveTo(40, 53);
+    front.lineTo(60, 53);
+    front.lineTo(68, 81);
+    front.lineTo(32, 81);
     front.closeSubpath();
     p.setBrush(second);
     p.drawPath(front);
     p.setBrush(kGold);
-    p.drawRect(QRectF(46, 52, 8, 28));
+    p.drawRect(QRectF(46.5, 56, 7, 25));
     // Collar.
     QPainterPath collar;
-    collar.moveTo(34, 50);
-    collar.quadTo(50, 62, 66, 50);
-    collar.quadTo(50, 46, 34, 50);
+    collar.moveTo(32, 53);
+    collar.quadTo(50, 66, 68, 53);
+    collar.quadTo(50, 48, 32, 53);
     p.setBrush(rank == 12 ? kWhite : kGold);
     p.drawPath(collar);
 
-    // Hair behind the face.
+    // The queen's long hair behind her face.
     if (rank == 12) {
         QPainterPath hair;
-        hair.moveTo(30, 24);
-        hair.cubicTo(26, 40, 26, 52, 22, 60);
-        hair.lineTo(36, 56);
-        hair.lineTo(64, 56);
-        hair.lineTo(78, 60);
-        hair.cubicTo(74, 52, 74, 40, 70, 24);
+        hair.moveTo(32, 20);
+        hair.cubicTo(26, 36, 28, 50, 24, 60);
+        hair.lineTo(76, 60);
+        hair.cubicTo(72, 50, 74, 36, 68, 20);
         hair.closeSubpath();
         p.setBrush(kGold);
         p.drawPath(hair);
@@ -448,71 +478,72 @@ void drawBust(QPainter& p, int rank, Suit s) {
 
     // Face.
     p.setBrush(kFlesh);
-    p.drawEllipse(QRectF(36, 18, 28, 32));
-    // Eyes and mouth.
+    p.drawEllipse(QRectF(34, 14, 32, 38));
     p.setPen(Qt::NoPen);
     p.setBrush(kBlack);
-    p.drawEllipse(QPointF(44.5, 31), 2.2, 2.2);
-    p.drawEllipse(QPointF(55.5, 31), 2.2, 2.2);
-    p.setPen(QPen(rank == 12 ? kRed : kBlack, 1.6));
+    p.drawEllipse(QPointF(43, 30), 2.6, 2.6);
+    p.drawEllipse(QPointF(57, 30), 2.6, 2.6);
+    p.setPen(QPen(QColor(170, 110, 70), 1.4));
+    p.drawLine(QPointF(50, 31), QPointF(50, 37));
+    p.setPen(QPen(rank == 12 ? kRed : kBlack, 1.8));
     p.setBrush(Qt::NoBrush);
-    p.drawLine(QPointF(46, 42), QPointF(54, 42));
-    p.setPen(QPen(kBlack, 1.6));
+    p.drawLine(QPointF(45, 43), QPointF(55, 43));
+    p.setPen(outline);
 
     if (rank == 13) {
-        // King: a beard and a tall pointed crown.
+        // King: a grey beard and a tall pointed crown.
         QPainterPath beard;
-        beard.moveTo(36, 36);
-        beard.cubicTo(38, 52, 46, 56, 50, 56);
-        beard.cubicTo(54, 56, 62, 52, 64, 36);
-        beard.quadTo(50, 46, 36, 36);
-        p.setBrush(QColor(120, 120, 120));
+        beard.moveTo(34, 36);
+        beard.cubicTo(36, 56, 46, 60, 50, 60);
+        beard.cubicTo(54, 60, 64, 56, 66, 36);
+        beard.quadTo(50, 48, 34, 36);
+        p.setBrush(QColor(130, 130, 130));
         p.drawPath(beard);
         QPainterPath crown;
-        crown.moveTo(33, 22);
-        crown.lineTo(31, 2);
-        crown.lineTo(40, 12);
-        crown.lineTo(50, 0);
-        crown.lineTo(60, 12);
-        crown.lineTo(69, 2);
-        crown.lineTo(67, 22);
+        crown.moveTo(32, 20);
+        crown.lineTo(30, 0);
+        crown.lineTo(40, 10);
+        crown.lineTo(50, -2);
+        crown.lineTo(60, 10);
+        crown.lineTo(70, 0);
+        crown.lineTo(68, 20);
         crown.closeSubpath();
         p.setBrush(kGold);
         p.drawPath(crown);
         p.setBrush(main);
-        p.drawEllipse(QPointF(50, 16), 3, 3);
+        p.drawEllipse(QPointF(50, 14), 3.2, 3.2);
     } else if (rank == 12) {
-        // Queen: a low rounded crown over her hair.
+        // Queen: a low rounded crown with jewels.
         QPainterPath crown;
-        crown.moveTo(34, 22);
-        crown.lineTo(34, 12);
-        crown.quadTo(42, 4, 50, 10);
-        crown.quadTo(58, 4, 66, 12);
-        crown.lineTo(66, 22);
+        crown.moveTo(33, 20);
+        crown.lineTo(33, 10);
+        crown.quadTo(41, 2, 50, 8);
+        crown.quadTo(59, 2, 67, 10);
+        crown.lineTo(67, 20);
         crown.closeSubpath();
         p.setBrush(kGold);
         p.drawPath(crown);
         p.setBrush(main);
-        p.drawEllipse(QPointF(50, 7), 3.2, 3.2);
-        p.drawEllipse(QPointF(36, 10), 2.4, 2.4);
-        p.drawEllipse(QPointF(64, 10), 2.4, 2.4);
+        p.drawEllipse(QPointF(50, 14), 3, 3);
+        p.drawEllipse(QPointF(39, 14), 2.2, 2.2);
+        p.drawEllipse(QPointF(61, 14), 2.2, 2.2);
     } else {
-        // Jack: a soft cap with a feather, hair at the sides.
+        // Jack: brown hair at the sides and a flat cap with a feather.
         p.setBrush(QColor(150, 90, 30));
-        p.drawEllipse(QRectF(32, 20, 8, 16));
-        p.drawEllipse(QRectF(60, 20, 8, 16));
+        p.drawEllipse(QRectF(30, 18, 9, 18));
+        p.drawEllipse(QRectF(61, 18, 9, 18));
         QPainterPath cap;
-        cap.moveTo(30, 24);
-        cap.cubicTo(28, 8, 72, 4, 72, 24);
+        cap.moveTo(28, 22);
+        cap.cubicTo(26, 2, 74, 0, 74, 22);
         cap.closeSubpath();
         p.setBrush(main);
         p.drawPath(cap);
         p.setBrush(kGold);
-        p.drawRect(QRectF(30, 21, 42, 5));
+        p.drawRect(QRectF(28, 18, 46, 5));
         QPainterPath feather;
-        feather.moveTo(66, 16);
-        feather.cubicTo(76, 4, 86, 2, 92, 4);
-        feather.cubicTo(84, 10, 78, 16, 68, 20);
+        feather.moveTo(36, 12);
+        feather.cubicTo(26, 2, 16, 0, 8, 4);
+        feather.cubicTo(16, 10, 24, 16, 34, 18);
         feather.closeSubpath();
         p.setBrush(second);
         p.drawPath(feather);
@@ -1104,6 +1135,7 @@ enum class Space { Property, Chest, Chance, Tax, Station, Utility };
 struct SpaceSpec {
     Space kind;
     QRgb colour;  // property group colour
+    int price;    // the price printed on properties and stations, 0 for none
 };
 
 QImage drawBoard(int w, int h) {
@@ -1119,19 +1151,21 @@ QImage drawBoard(int w, int h) {
     const QRgb navy = qRgb(0, 0, 128), blue = qRgb(0, 128, 255), pink = qRgb(210, 40, 150),
                orange = qRgb(245, 140, 0), red = qRgb(225, 0, 0), yellow = qRgb(250, 230, 0),
                green = qRgb(0, 160, 60), purple = qRgb(90, 20, 130);
-    const SpaceSpec P = {Space::Property, 0}, CH = {Space::Chest, 0}, CA = {Space::Chance, 0},
-                    TX = {Space::Tax, 0}, ST = {Space::Station, 0}, UT = {Space::Utility, 0};
-    auto prop = [](QRgb c) { return SpaceSpec{Space::Property, c}; };
-    (void)P;
+    const SpaceSpec CH = {Space::Chest, 0, 0}, CA = {Space::Chance, 0, 0}, TX = {Space::Tax, 0, 0},
+                    UT = {Space::Utility, 0, 150}, ST = {Space::Station, 0, 200};
+    auto prop = [](QRgb c, int price) { return SpaceSpec{Space::Property, c, price}; };
     // The nine spaces of each side, in playing order from the corner before them.
-    const SpaceSpec bottom[9] = {prop(navy), CH, prop(navy), TX,        ST,
-                                 prop(blue), CA, prop(blue), prop(blue)};
-    const SpaceSpec left[9] = {prop(pink),   UT, prop(pink),   prop(pink),  ST,
-                               prop(orange), CH, prop(orange), prop(orange)};
-    const SpaceSpec top[9] = {prop(red),    CA,           prop(red), prop(red),   ST,
-                              prop(yellow), prop(yellow), UT,        prop(yellow)};
-    const SpaceSpec right[9] = {prop(green), prop(green),  CH, prop(green), ST,
-                                CA,          prop(purple), TX, prop(purple)};
+    const SpaceSpec bottom[9] = {
+        prop(navy, 60), CH, prop(navy, 60), TX, ST, prop(blue, 100), CA, prop(blue, 100),
+        prop(blue, 120)};
+    const SpaceSpec left[9] = {prop(pink, 140),   UT, prop(pink, 140),   prop(pink, 160),  ST,
+                               prop(orange, 180), CH, prop(orange, 180), prop(orange, 200)};
+    const SpaceSpec top[9] = {prop(red, 220),    CA, prop(red, 220),
+                              prop(red, 240),    ST, prop(yellow, 260),
+                              prop(yellow, 260), UT, prop(yellow, 280)};
+    const SpaceSpec right[9] = {
+        prop(green, 300), prop(green, 300), CH, prop(green, 320), ST, CA, prop(purple, 350), TX,
+        prop(purple, 400)};
 
     QFont small(QStringLiteral("Liberation Sans"));
     small.setBold(true);
@@ -1139,6 +1173,15 @@ QImage drawBoard(int w, int h) {
 
     // Draws one space given its rectangle and the side the centre lies on (0 bottom row: centre
     // above; 1 left column: centre to the right; 2 top row: centre below; 3 right column).
+    QFont priceFont(QStringLiteral("Liberation Sans"));
+    priceFont.setPixelSize(10);
+    auto drawPrice = [&](QRectF r, int price) {
+        if (price <= 0) return;
+        p.setRenderHint(QPainter::Antialiasing, true);
+        p.setFont(priceFont);
+        p.setPen(kBlack);
+        p.drawText(r, Qt::AlignCenter, QStringLiteral("$%1").arg(price));
+    };
     auto drawSpace = [&](QRect r, int side, const SpaceSpec& s) {
         p.setRenderHint(QPainter::Antialiasing, false);
         if (s.kind == Space::Property) {
@@ -1154,11 +1197,20 @@ QImage drawBoard(int w, int h) {
             if (side == 1) p.drawLine(strip.topLeft(), strip.bottomLeft());
             if (side == 2) p.drawLine(strip.topLeft(), strip.topRight());
             if (side == 3) p.drawLine(strip.topRight(), strip.bottomRight());
-            // A little house-price mark: a thin line of text-like dashes.
+            // The price in the rest of the space.
+            const QRect rest = side == 0   ? r.adjusted(0, band, 0, 0)
+                               : side == 1 ? r.adjusted(0, 0, -band, 0)
+                               : side == 2 ? r.adjusted(0, 0, 0, -band)
+                                           : r.adjusted(band, 0, 0, 0);
+            drawPrice(rest, s.price);
             return;
         }
         p.setRenderHint(QPainter::Antialiasing, true);
-        const QPointF c = QRectF(r).center();
+        QPointF c = QRectF(r).center();
+        if (s.price > 0) {
+            c.ry() -= 5;
+            drawPrice(QRectF(r.left(), r.bottom() - 14, r.width(), 13), s.price);
+        }
         switch (s.kind) {
             case Space::Chance: {
                 p.setPen(Qt::NoPen);
