@@ -785,9 +785,9 @@ void paintGraffBack(QPainter& p, double w, double h) {
                               QColor(180, 255, 40)};
     const int nColours = int(sizeof(colours) / sizeof(colours[0]));
     // Soft sprayed clouds.
-    for (int i = 0; i < 40; ++i) {
+    for (int i = 0; i < 75; ++i) {
         const QPointF c(rng.range(-6, w + 6), rng.range(-6, h + 6));
-        const double r = rng.range(7, 17);
+        const double r = rng.range(7, 16);
         QColor col = colours[rng.below(nColours)];
         QRadialGradient g(c, r);
         g.setColorAt(0, col);
@@ -823,7 +823,7 @@ void paintGraffBack(QPainter& p, double w, double h) {
     }
     // Fine spatter.
     p.setPen(Qt::NoPen);
-    for (int i = 0; i < 420; ++i) {
+    for (int i = 0; i < 600; ++i) {
         p.setBrush(colours[rng.below(nColours)]);
         const double r = rng.unit() < 0.85 ? rng.range(0.4, 0.9) : rng.range(1.0, 2.0);
         p.drawEllipse(QPointF(rng.range(0, w), rng.range(0, h)), r, r);
