@@ -16,6 +16,8 @@ QString timeOfDayFormat(const QLocale& locale) {
         }
         out.append(c);
     }
+    // A zone name in brackets leaves the brackets behind.
+    out.remove(QRegularExpression(QStringLiteral("\\s*\\(\\s*\\)")));
     out = out.trimmed();
     if (!out.contains(u's')) {
         // A format without seconds would lose them; put them after the minutes.

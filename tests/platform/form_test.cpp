@@ -129,6 +129,10 @@ TEST(TimeText, TheTimeOfDayHasSecondsAndNoZone) {
     const QString us = timeOfDayText(t, QLocale(QLocale::English, QLocale::UnitedStates));
     EXPECT_TRUE(us.startsWith("3:04:05")) << us.toStdString();
     EXPECT_TRUE(us.endsWith("PM")) << us.toStdString();
+    // Zone names in brackets go with their brackets.
+    const QString fa = timeOfDayText(t, QLocale(QLocale::Persian, QLocale::Iran));
+    EXPECT_FALSE(fa.contains(u'(')) << fa.toStdString();
+    EXPECT_FALSE(fa.endsWith(u' ')) << fa.toStdString();
 }
 
 // The real boxes, closed by a timer as a player would close them.
