@@ -1,3 +1,5 @@
+#include "table/frmabout.h"
 #include "table/frmmain.h"
 
-void frmMain::mnuAbout_Click() {}
+// The About dialog opens without waiting, at any time, during a hand too.
+void frmMain::mnuAbout_Click() { showAboutDialog(this); }
