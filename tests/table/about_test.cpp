@@ -221,16 +221,26 @@ class SystemRegistryServices : public ScriptedServices {
     std::unique_ptr<Registry> system = makeSystemRegistry();
 };
 
+// Puts the search path and the services back however the test ends.
+struct RestoreEnvironment {
+    QByteArray path = qgetenv("PATH");
+    std::unique_ptr<Services> services;  // the ones before, perhaps none yet
+    ~RestoreEnvironment() {
+        qputenv("PATH", path);
+        setServices(std::move(services));
+    }
+};
+
 #ifndef _WIN32
 TEST(AboutStandIn, AnswersTheToolPathWithAnInstalledSystemInfoProgram) {
     QTemporaryDir dir;
     ASSERT_TRUE(dir.isValid());
-    const QByteArray oldPath = qgetenv("PATH");
+    RestoreEnvironment restore;
     qputenv("PATH", QFile::encodeName(dir.path()));
 
     auto scripted = std::make_unique<SystemRegistryServices>();
     SystemRegistryServices& services = *scripted;
-    auto previous = setServices(std::move(scripted));
+    restore.services = setServices(std::move(scripted));
     {
         // None installed: every lookup fails and the message shows.
         frmAbout about;
@@ -275,9 +285,6 @@ TEST(AboutStandIn, AnswersTheToolPathWithAnInstalledSystemInfoProgram) {
               Registry::ERROR_MORE_DATA);
     EXPECT_EQ(size, static_cast<std::uint32_t>(QFile::encodeName(tool).size() + 1));
     EXPECT_EQ(registry.closeKey(key), Registry::ERROR_SUCCESS);
-
-    setServices(std::move(previous));
-    qputenv("PATH", oldPath);
 }
 #endif
 
@@ -397,6 +404,20 @@ TEST_F(AboutDialogTest, OneDialogThatStartsAfreshAfterOk) {
     EXPECT_TRUE(aceShown(again));
 }
 
+TEST_F(AboutDialogTest, OpensCentredOverTheWindowWhoseMenuWasUsed) {
+    QWidget owner;
+    owner.setGeometry(100, 120, 800, 600);
+    owner.show();
+    showAboutDialog(&owner);
+    frmAbout& about = DefaultInstance<frmAbout>::get();
+    const QPoint offCentre = about.frameGeometry().center() - owner.frameGeometry().center();
+    // Within the frame, whose size the window system tells only once the dialog is shown.
+    EXPECT_LE(offCentre.manhattanLength(), 8);
+    EXPECT_TRUE(about.isVisible());
+    EXPECT_TRUE(owner.isVisible());  // modeless: the owner stays usable
+    EXPECT_FALSE(about.isModal());
+}
+
 TEST_F(AboutDialogTest, AceGivesWayToTheGraffitiWindowUntilTheBareSurface) {
     frmAbout& about = open();
     moveTo(about, 500, 500);  // the ace
@@ -421,6 +442,14 @@ TEST_F(AboutDialogTest, AceGivesWayToTheGraffitiWindowUntilTheBareSurface) {
     moveTo(about, 5600, 100);  // bare surface at the top right
     EXPECT_TRUE(aceShown(about));
     moveTo(about, 5600, 150);  // again: nothing changes
+    EXPECT_TRUE(aceShown(about));
+
+    // The same through the window system's own pointer.
+    QTest::mouseMove(about.client(), twPoint(500, 500));
+    EXPECT_FALSE(aceShown(about));
+    QTest::mouseMove(about.client(), twPoint(1500, 1000));
+    EXPECT_FALSE(aceShown(about));
+    QTest::mouseMove(about.client(), twPoint(5600, 1500));
     EXPECT_TRUE(aceShown(about));
 }
 
