@@ -1,4 +1,61 @@
+#include "platform/services.h"
 #include "table/frmmain.h"
 
-void frmMain::cmdOK_Click() {}
-void frmMain::mnustart_Click() {}
+namespace {
+
+// The deck picture of the design cardback names; any other name shows the palm tree.
+PictureBox* deckPicture(const frmMain& f) {
+    if (f.cardback == QLatin1String("fish")) return f.p1fish;
+    if (f.cardback == QLatin1String("roses")) return f.p1rose;
+    if (f.cardback == QLatin1String("graff")) return f.p1graff;
+    if (f.cardback == QLatin1String("castle")) return f.p1castle;
+    return f.p1palm;
+}
+
+}  // namespace
+
+// Starts a game: takes the names from the name panel, fills the bankroll with the starting money
+// and turns the name panel into the betting set.
+void frmMain::cmdOK_Click() {
+    // Only an empty box takes the default name; blanks are a name like any other.
+    if (textp1->text().isEmpty()) textp1->setText(QStringLiteral("Player 1"));
+    if (textd->text().isEmpty()) textd->setText(QStringLiteral("Dealer"));
+    pname = textp1->text();
+    dname = textd->text();
+    money = startingmoney;
+    Labname->setText(pname);
+    Labdname->setText(QStringLiteral("Dealer: ") + dname);
+
+    for (MenuItem* item : {mnuFish, mnucastle, mnugraff, mnuroses, mnupalm}) item->setEnabled(true);
+    setDefaultButton(cmdnewhand);
+    mnufinishgame->setEnabled(true);
+    mnustartingmoney->setEnabled(false);
+    mnustart->setEnabled(false);
+
+    Textbet->show();
+    Textbet->setFocus();
+    labplacebet->show();
+    refreshMoneyLabel();
+
+    labmoney->show();
+    Labname->show();
+    Labdname->show();
+    cmdnewhand->show();
+    deckPicture(*this)->show();
+
+    labsettings->hide();
+    cmdOK->hide();
+    labp1name->hide();
+    labdealername->hide();
+    picStart1->hide();
+    picStart2->hide();
+    textp1->hide();
+    textd->hide();
+
+    mnucardbacks->setEnabled(true);
+    services().msgBox(QStringLiteral("Good luck ") + pname, MsgButtons::OkOnly,
+                      QStringLiteral("Quorvane"));
+}
+
+// Game > Start (F2): the same as the Ok button.
+void frmMain::mnustart_Click() { cmdOK_Click(); }
