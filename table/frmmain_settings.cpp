@@ -1,11 +1,140 @@
+// The Options menu's two settings: Starting Money (100, 200, 300 or a custom amount from 60 to
+// 600) and Credit Limit (none, 50, 150, 250 or a custom amount above 0 up to 400). Each choice
+// moves the check marks of its submenu, stores the amount and refreshes the settings label.
+
+#include <QString>
+#include <cfloat>
+#include <vector>
+
+#include "platform/numtext.h"
+#include "platform/services.h"
 #include "table/frmmain.h"
 
-void frmMain::mnu100_Click() {}
-void frmMain::mnu200_Click() {}
-void frmMain::mnu300_Click() {}
-void frmMain::mnucustom_Click() {}
-void frmMain::mnunocredit_Click() {}
-void frmMain::mnu50_Click() {}
-void frmMain::mnu150_Click() {}
-void frmMain::mnu250_Click() {}
-void frmMain::mnucustomcredit_Click() {}
+namespace {
+
+using ItemRef = MenuItem* frmMain::*;
+using SettingRef = float frmMain::*;
+
+// A submenu of choices: its items, in the order their marks are written, and the setting they set.
+struct Submenu {
+    std::vector<ItemRef> items;
+    SettingRef setting;
+};
+
+const Submenu startingMoneyMenu = {
+    {&frmMain::mnu100, &frmMain::mnu200, &frmMain::mnu300, &frmMain::mnucustom},
+    &frmMain::startingmoney};
+const Submenu creditMenu = {{&frmMain::mnu50, &frmMain::mnu150, &frmMain::mnu250,
+                             &frmMain::mnucustomcredit, &frmMain::mnunocredit},
+                            &frmMain::creditlimit};
+
+// Checks `own` and clears every other item of the submenu.
+void markOnly(frmMain& f, const Submenu& menu, ItemRef own) {
+    for (ItemRef item : menu.items) (f.*item)->setChecked(item == own);
+}
+
+// The fixed choices and the amounts they stand for.
+struct FixedChoice {
+    ItemRef item;
+    const Submenu& menu;
+    float amount;
+};
+
+const FixedChoice fixedChoices[] = {
+    {&frmMain::mnu100, startingMoneyMenu, 100}, {&frmMain::mnu200, startingMoneyMenu, 200},
+    {&frmMain::mnu300, startingMoneyMenu, 300}, {&frmMain::mnunocredit, creditMenu, 0},
+    {&frmMain::mnu50, creditMenu, 50},          {&frmMain::mnu150, creditMenu, 150},
+    {&frmMain::mnu250, creditMenu, 250},
+};
+
+// Marks the chosen item alone, stores its amount and shows it in the settings label. Choosing the
+// item that is already checked leaves everything as it was.
+void chooseFixed(frmMain& f, ItemRef item) {
+    for (const FixedChoice& choice : fixedChoices) {
+        if (choice.item != item) continue;
+        markOnly(f, choice.menu, item);
+        f.*choice.menu.setting = choice.amount;
+        f.refreshSettingsLabel();
+        return;
+    }
+}
+
+// A Custom item's prompt: its texts, the test an answer that reads as a number must also pass,
+// and the item and submenu it belongs to.
+struct CustomPrompt {
+    const char* prompt;
+    const char* title;
+    const char* error;
+    bool (*inBounds)(const QString& answer);
+    ItemRef item;
+    const Submenu& menu;
+};
+
+// Starting money: the whole text, read under the locale, from 60 to 600.
+bool startingMoneyInBounds(const QString& answer) {
+    const double value = numtext::toDouble(answer);
+    return value >= 60 && value <= 600;
+}
+
+// Credit limit: the number at the start of the text, above 0 and at most 400.
+bool creditInBounds(const QString& answer) {
+    const double value = numtext::leadingNumber(answer);
+    return value > 0 && value <= 400;
+}
+
+const CustomPrompt startingMoneyPrompt = {"Please enter how much money you want to start with",
+                                          "Custom Starting Money",
+                                          "You must enter a number between 60 and 600",
+                                          startingMoneyInBounds,
+                                          &frmMain::mnucustom,
+                                          startingMoneyMenu};
+const CustomPrompt creditPrompt = {"Please enter your credit limit",
+                                   "Custom Credit Limit",
+                                   "You must enter a number between 0 and 400",
+                                   creditInBounds,
+                                   &frmMain::mnucustomcredit,
+                                   creditMenu};
+
+// A double as a Single; amounts beyond the Single range become the largest Single of their sign
+// rather than an out-of-range conversion.
+float toSingle(double value) {
+    if (value > FLT_MAX) return FLT_MAX;
+    if (value < -FLT_MAX) return -FLT_MAX;
+    return static_cast<float>(value);
+}
+
+// Asks for a custom amount until the answer is accepted or empty; a rejected answer brings the
+// error box and a fresh prompt, as often as needed. The answer is kept in the hidden label
+// labinputbox and every test reads it back from there; the label is emptied before each prompt
+// and after each error box. An empty answer (Cancel, or OK on an empty field) leaves everything
+// as it was. An accepted answer stores its leading number and checks the Custom item alone.
+void askCustom(frmMain& f, const CustomPrompt& p) {
+    const QString prompt = QString::fromLatin1(p.prompt);
+    const QString title = QString::fromLatin1(p.title);
+    for (;;) {
+        f.labinputbox->setText(QString());
+        f.labinputbox->setText(services().inputBox(prompt, title));
+        const QString answer = f.labinputbox->text();
+        if (answer.isEmpty()) return;
+        if (numtext::isNumeric(answer) && p.inBounds(answer)) break;
+        services().msgBox(QString::fromLatin1(p.error), MsgButtons::OkOnly,
+                          QStringLiteral("Error"));
+        f.labinputbox->setText(QString());
+    }
+    f.*p.menu.setting = toSingle(numtext::leadingNumber(f.labinputbox->text()));
+    markOnly(f, p.menu, p.item);
+    f.refreshSettingsLabel();
+}
+
+}  // namespace
+
+void frmMain::mnu100_Click() { chooseFixed(*this, &frmMain::mnu100); }
+void frmMain::mnu200_Click() { chooseFixed(*this, &frmMain::mnu200); }
+void frmMain::mnu300_Click() { chooseFixed(*this, &frmMain::mnu300); }
+void frmMain::mnucustom_Click() { askCustom(*this, startingMoneyPrompt); }
+
+void frmMain::mnunocredit_Click() { chooseFixed(*this, &frmMain::mnunocredit); }
+void frmMain::mnu50_Click() { chooseFixed(*this, &frmMain::mnu50); }
+void frmMain::mnu150_Click() { chooseFixed(*this, &frmMain::mnu150); }
+void frmMain::mnu250_Click() { chooseFixed(*this, &frmMain::mnu250); }
+void frmMain::mnucustomcredit_Click() { askCustom(*this, creditPrompt); }
