@@ -111,6 +111,11 @@ TEST_F(Settings, StartingMoneyFromTheMenuOnTheNamePanel) {
     form->mnucustom->choose();
     EXPECT_EQ(startingMarks(), (std::vector<bool>{0, 0, 0, 1}));
     EXPECT_EQ(form->labsettings->text(), settingsText("250", "0"));
+
+    // The next game starts with it, and the setting cannot change during the game.
+    click(form->cmdOK);
+    EXPECT_EQ(form->money, 250.f);
+    EXPECT_FALSE(form->mnustartingmoney->enabled());
 }
 
 // ---- The custom starting-money prompt ----
