@@ -4,6 +4,7 @@
 #include <QString>
 #include <QStringList>
 #include <deque>
+#include <ostream>
 #include <map>
 #include <memory>
 #include <stdexcept>
@@ -12,6 +13,9 @@
 
 #include "platform/registry.h"
 #include "platform/services.h"
+
+// Lets test failures print texts readably.
+inline void PrintTo(const QString& text, std::ostream* out) { *out << '"' << text.toStdString() << '"'; }
 
 // Thrown when the program ends, so a test sees that nothing after the end ran.
 struct ProgramEnded : std::runtime_error {
