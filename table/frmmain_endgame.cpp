@@ -1,4 +1,51 @@
+#include "platform/services.h"
 #include "table/frmmain.h"
+#include "table/handrules.h"
 
-void frmMain::mnufinishgame_Click() {}
-void frmMain::mnuExit_Click() {}
+// Finish Game: judges the game, offers to quit, and otherwise takes the table back to the name
+// panel for a new game. Chosen during a hand, the hand ends unplayed and its stake stays lost.
+void frmMain::mnufinishgame_Click() {
+    winloss = money - startingmoney;
+    services().msgBox(handrules::gameSummary(winloss), MsgButtons::OkOnly,
+                      QStringLiteral("Finished Game"));
+    if (services().msgBox(QStringLiteral("Do you want to Quit?"), MsgButtons::YesNo,
+                          QStringLiteral("Quit?")) == MsgAnswer::Yes)
+        services().endProgram();
+
+    clearcards();
+    cmdhitme->hide();
+    cmdsit->hide();
+
+    mnufinishgame->setEnabled(false);
+    mnustartingmoney->setEnabled(true);
+    mnucredit->setEnabled(true);
+    mnustart->setEnabled(true);
+
+    for (QWidget* w : {static_cast<QWidget*>(Textbet), static_cast<QWidget*>(labplacebet),
+                       static_cast<QWidget*>(labmoney), static_cast<QWidget*>(Labname),
+                       static_cast<QWidget*>(Labdname), static_cast<QWidget*>(cmdnewhand)})
+        w->hide();
+
+    // No card back stays on the table: the covers of a hand in play and the deck picture. Only
+    // the chosen design's can be showing; all of them are put away.
+    for (PictureBox* back : {fish1, fish2, p1fish, rose1, rose2, p1rose, graff1, graff2, p1graff,
+                             palm1, palm2, p1palm, castle1, castle2, p1castle})
+        back->hide();
+
+    for (QWidget* w : {static_cast<QWidget*>(labsettings), static_cast<QWidget*>(cmdOK),
+                       static_cast<QWidget*>(labp1name), static_cast<QWidget*>(labdealername),
+                       static_cast<QWidget*>(picStart1), static_cast<QWidget*>(picStart2),
+                       static_cast<QWidget*>(textp1), static_cast<QWidget*>(textd)})
+        w->show();
+
+    // The design can only be changed while a game runs. The default-button role stays where it
+    // is; Ok keeps its cancel role.
+    mnucardbacks->setEnabled(false);
+}
+
+// Game > Exit: ends the program once the player confirms; No leaves everything as it was.
+void frmMain::mnuExit_Click() {
+    if (services().msgBox(QStringLiteral("Are you sure you want to Quit?"), MsgButtons::YesNo,
+                          QStringLiteral("Quit?")) == MsgAnswer::Yes)
+        services().endProgram();
+}

@@ -1,5 +1,127 @@
+#include "platform/services.h"
 #include "table/frmmain.h"
+#include "table/handrules.h"
 
-void frmMain::cmdhitme_Click() {}
-void frmMain::cmdsit_Click() {}
-void frmMain::settlehand() {}
+namespace {
+
+// Takes the covers off the dealer's first two cards: all ten, whichever design is chosen.
+void hideCovers(frmMain& f) {
+    for (PictureBox* cover : {f.fish1, f.fish2, f.rose1, f.rose2, f.graff1, f.graff2, f.palm1,
+                              f.palm2, f.castle1, f.castle2})
+        cover->hide();
+}
+
+// A won hand pays the stake back and as much again, after the player has closed the box.
+void payWin(frmMain& f) {
+    f.money += static_cast<float>(2 * int(f.bet));
+    f.refreshMoneyLabel();
+}
+
+// Ends the game when a hand has left the bankroll below one dollar; exactly 1 plays on.
+void outOfMoneyTest(frmMain& f) {
+    if (f.money < 1) {
+        services().msgBox(QStringLiteral("You ran out of money"), MsgButtons::OkOnly,
+                          QStringLiteral("Out of Money"));
+        f.mnufinishgame_Click();
+    }
+}
+
+// The dealer plays out its hand by its own rule until it stands.
+void dealerPlays(frmMain& f) {
+    for (;;) {
+        switch (handrules::dealerMove(f.daces, f.dtotal, f.dcardcount)) {
+            case handrules::DealerMove::ValueAcesAndStand:
+                f.dtotal = static_cast<qint16>(f.dtotal + handrules::aceValue(f.daces, f.dtotal));
+                f.daces = 0;
+                return;
+            case handrules::DealerMove::Stand:
+                return;
+            case handrules::DealerMove::DrawThird:
+                f.dealdcard3();
+                f.dcardcount = 3;
+                break;
+            case handrules::DealerMove::DrawFourth:
+                f.dealdcard4();
+                f.dcardcount = 4;
+                break;
+        }
+    }
+}
+
+}  // namespace
+
+// Hit Me: the player's next card, up to five; only the cards other than aces can bust here.
+void frmMain::cmdhitme_Click() {
+    p1cardcount = static_cast<qint16>(p1cardcount + 1);
+    if (p1cardcount == 3)
+        dealp1card3();
+    else if (p1cardcount == 4)
+        dealp1card4();
+    else if (p1cardcount == 5)
+        dealp1card5();
+    // With five cards the player can only sit.
+    if (p1cardcount >= 5) cmdhitme->hide();
+
+    if (p1total > handrules::kLimit) {
+        // The dealer's cards show while the bust is announced; the stake is already gone.
+        hideCovers(*this);
+        services().msgBox(QStringLiteral("Your Bust."), MsgButtons::OkOnly,
+                          QStringLiteral("Bust!"));
+        cmdhitme->hide();
+        cmdsit->hide();
+        cmdnewhand->show();
+        Textbet->show();
+        labplacebet->show();
+        setDefaultButton(cmdnewhand);
+        Textbet->setFocus();
+        clearcards();
+        outOfMoneyTest(*this);
+    }
+}
+
+// Sit: the player stands. The aces are valued, a bust ends the hand, five cards win outright,
+// otherwise the dealer plays and the bet is settled.
+void frmMain::cmdsit_Click() {
+    p1total = static_cast<qint16>(p1total + handrules::aceValue(p1aces, p1total));
+
+    const bool bust = p1total > handrules::kLimit;
+    if (bust) {
+        // Announced while the dealer's cards are still covered.
+        services().msgBox(QStringLiteral("Your Bust"), MsgButtons::OkOnly, QStringLiteral("Bust!"));
+        clearcards();
+        cmdsit->hide();
+        cmdhitme->hide();
+        cmdnewhand->show();
+        Textbet->show();
+        Textbet->setFocus();
+    }
+
+    // The player's turn is over: back to the betting set, the dealer's cards uncovered.
+    setDefaultButton(cmdnewhand);
+    cmdsit->hide();
+    cmdhitme->hide();
+    cmdnewhand->show();
+    labplacebet->show();
+    Textbet->show();
+    hideCovers(*this);
+
+    if (!bust) {
+        if (p1cardcount == 5 && p1total <= handrules::kLimit) {
+            services().msgBox(QStringLiteral("5 cards under 21, you win"), MsgButtons::OkOnly,
+                              QStringLiteral("You Win!"));
+            payWin(*this);
+            return;
+        }
+        dealerPlays(*this);
+        settlehand();
+    }
+    outOfMoneyTest(*this);
+}
+
+// Settles a played-out hand: a win pays twice the stake once the box is closed; a loss pays
+// nothing and leaves the money label as it is.
+void frmMain::settlehand() {
+    const handrules::Settlement result = handrules::settle(p1total, dtotal);
+    services().msgBox(result.text, MsgButtons::OkOnly, result.title);
+    if (result.playerWins) payWin(*this);
+}
