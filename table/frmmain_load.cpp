@@ -2,7 +2,9 @@
 #include "platform/services.h"
 #include "table/frmmain.h"
 
-// Sets the defaults when the window loads.
+// Sets the defaults when the window loads: the fish card backs, empty hand counters, the random
+// generator seeded once for the whole run, a starting money of 200 without credit, and Ok as the
+// button Enter presses.
 void frmMain::Form_Load() {
     cardback = QStringLiteral("fish");
     p1total = 0;
@@ -32,6 +34,8 @@ void frmMain::refreshMoneyLabel() {
                       numtext::singleToText(winloss));
 }
 
+// "Player Settings:  Starting Money: $<amount>     Credit limit: $<amount>", shown on the name
+// panel.
 void frmMain::refreshSettingsLabel() {
     labsettings->setText(QStringLiteral("Player Settings:  Starting Money: $") +
                          numtext::singleToText(startingmoney) +
