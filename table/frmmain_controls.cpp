@@ -4,6 +4,7 @@
 #include "assets/assets.h"
 #include "platform/fonts.h"
 #include "platform/twips.h"
+#include "table/cards.h"
 #include "table/frmmain.h"
 
 namespace {
@@ -18,17 +19,6 @@ constexpr const char* kFaceStack[] = {
 // Faces whose box shows the menu colour where the bitmap leaves room.
 constexpr const char* kMenuColourFaces[] = {"d3",  "s2",  "h2",  "d2", "c2",
                                             "d10", "h10", "c10", "s10"};
-
-// The picture name of card number n: aces ac ad ah asp, then c2..s10, then jc..ks.
-QString faceName(int n) {
-    static const char* suits = "cdhs";
-    const int rank = (n - 1) / 4 + 1;
-    const char suit = suits[(n - 1) % 4];
-    if (rank == 1) return suit == 's' ? QStringLiteral("asp") : QStringLiteral("a") + QChar(suit);
-    if (rank <= 10) return QChar(suit) + QString::number(rank);
-    static const char* courts = "jqk";
-    return QString(QChar(courts[rank - 11])) + QChar(suit);
-}
 
 }  // namespace
 
@@ -88,7 +78,7 @@ void frmMain::buildControls() {
     cmdnewhand->hide();
 
     for (int n = 1; n <= 52; ++n) {
-        const QString name = faceName(n);
+        const QString name = cardName(n);
         PictureBox* box =
             newPicture(c, name.toLatin1().constData(), 240, 4200, 1215, 1575, assets::pixmap(name));
         box->hide();
