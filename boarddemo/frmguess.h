@@ -7,4 +7,8 @@ class frmguess : public Form {
     Q_OBJECT
   public:
     frmguess();
+
+  protected:
+    // The frame's close box unloads the window.
+    void closeEvent(QCloseEvent* event) override;
 };

@@ -14,4 +14,8 @@ class frmrules : public Form {
 
     PictureBox* Picture1;
     QLabel* Label1;  // inside Picture1
+
+  protected:
+    // The frame's close box unloads the window.
+    void closeEvent(QCloseEvent* event) override;
 };

@@ -168,40 +168,13 @@ void Pendrova::buildControls() {
     for (QWidget* w :
          std::initializer_list<QWidget*>{Roll, Endturn, player1, begin, Exit, Picture2, Picture1})
         stack.push_back(w);
-    for (QLabel* l : {P1name,
-                      colon,
-                      Label3,
-                      Label4,
-                      Label6,
-                      Money,
-                      static_cast<QLabel*>(Label5),
-                      Label9,
-                      Assests,
-                      Label7,
-                      static_cast<QLabel*>(u),
-                      static_cast<QLabel*>(m),
-                      Old,
-                      static_cast<QLabel*>(oldm),
-                      oldu,
-                      White,
-                      static_cast<QLabel*>(Whitem),
-                      Whiteu,
-                      Angle,
-                      static_cast<QLabel*>(Angelm),
-                      Angleu,
-                      Dravo,
-                      static_cast<QLabel*>(Dravom),
-                      Dravou,
-                      Pent,
-                      static_cast<QLabel*>(Pentm),
-                      pentu,
-                      Kings,
-                      static_cast<QLabel*>(Kingsm),
-                      Kingsu,
-                      Player11,
-                      timelable,
-                      Clock})
-        stack.push_back(l);
+    // Among the labels the links lie above the names they touch, so each "M" and "U" takes its
+    // clicks over its whole box.
+    const std::vector<QLabel*> labels = {
+        Label5,  u,      m,     oldm,   Whitem, Angelm, Dravom, Pentm,  Kingsm,   oldu,      Whiteu,
+        Angleu,  Dravou, pentu, Kingsu, P1name, colon,  Label3, Label4, Label6,   Money,     Label9,
+        Assests, Label7, Old,   White,  Angle,  Dravo,  Pent,   Kings,  Player11, timelable, Clock};
+    stack.insert(stack.end(), labels.begin(), labels.end());
     stackTopFirst(stack);
 
     // Pictures and labels take no focus; Tab runs through the name box and the buttons.

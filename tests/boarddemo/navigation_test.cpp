@@ -129,6 +129,18 @@ TEST_F(DemoNavigation, ExitEndsTheProgramAtOnceWithoutAQuestion) {
     EXPECT_TRUE(s->boxes.empty());
 }
 
+TEST_F(DemoNavigation, TheCloseBoxUnloadsTheDemoAndItsNextUseStartsAfresh) {
+    click(demo->begin);
+    demo->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(DefaultInstance<Pendrova>::peek(), nullptr);
+    EXPECT_TRUE(startupTable->isVisible());
+    Pendrova& again = DefaultInstance<Pendrova>::get();
+    EXPECT_FALSE(again.begin->isHidden());
+    EXPECT_EQ(again.doublescount, 0);
+    EXPECT_EQ(s->randomizeCalls, 1);
+}
+
 using DemoClock = DemoTest;
 
 TEST_F(DemoClock, TheClockItemSwitchesBothLabelsAndItsMark) {

@@ -144,6 +144,10 @@ TEST_F(PlayerPanel, EachLinkAnswersWithItsMessageAndTheRestOfThePanelIsSilent) {
     };
     for (const auto& [label, message] : links) {
         s->boxes.clear();
+        // The link lies on top of the name it touches, out to its left edge.
+        const QRect box = label->geometry();
+        for (const QPoint p : {box.center(), QPoint(box.left(), box.center().y())})
+            EXPECT_EQ(demo->client()->childAt(p), label) << label->objectName().toStdString();
         click(label);
         ASSERT_EQ(s->boxes.size(), 1u) << label->objectName().toStdString();
         EXPECT_EQ(s->boxes[0].text, message);
