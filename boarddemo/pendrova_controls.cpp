@@ -1,4 +1,5 @@
 #include <QEvent>
+#include <QKeyEvent>
 #include <QPainter>
 
 #include "assets/assets.h"
@@ -24,6 +25,20 @@ class BoardBackground : public QObject {
 
   private:
     QPixmap board_;
+};
+
+// Lets Ctrl+C reach the Clock item while the name box has the focus; the box would otherwise
+// take the keys as its own Copy.
+class ClockKeyPassThrough : public QObject {
+  public:
+    explicit ClockKeyPassThrough(QWidget* box) : QObject(box) { box->installEventFilter(this); }
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() != QEvent::ShortcutOverride) return false;
+        auto* key = static_cast<QKeyEvent*>(event);
+        if (key->keyCombination() != QKeyCombination(Qt::ControlModifier, Qt::Key_C)) return false;
+        event->ignore();
+        return true;
+    }
 };
 
 const QColor kWhite(0xFF, 0xFF, 0xFF);
@@ -199,5 +214,6 @@ void Pendrova::buildControls() {
     connect(Kingsm, &ClickLabel::clicked, this, [this] { Kingsm_Click(); });
 
     // The name box holds the focus when the window opens.
+    new ClockKeyPassThrough(player1);
     player1->setFocus();
 }

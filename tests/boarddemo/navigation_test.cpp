@@ -153,12 +153,15 @@ TEST_F(DemoClock, TheClockItemSwitchesBothLabelsAndItsMark) {
     EXPECT_FALSE(demo->timelable->isVisible());
     EXPECT_FALSE(demo->Clock->isVisible());
     EXPECT_FALSE(demo->mnuClock->checked());
-    // Ctrl+C does the same from the keyboard once the name box is out of the way.
-    click(demo->begin);
-    QApplication::setActiveWindow(demo);
-    QTest::keyClick(demo, Qt::Key_C, Qt::ControlModifier);
+    // Ctrl+C does the same from the keyboard, in the name box too.
+    ASSERT_EQ(QApplication::focusWidget(), demo->player1);
+    QTest::keyClick(demo->player1, Qt::Key_C, Qt::ControlModifier);
     EXPECT_TRUE(demo->Clock->isVisible());
     EXPECT_TRUE(demo->mnuClock->checked());
+    click(demo->begin);
+    QTest::keyClick(demo, Qt::Key_C, Qt::ControlModifier);
+    EXPECT_FALSE(demo->Clock->isVisible());
+    EXPECT_EQ(demo->player1->text(), "Player 1");
 }
 
 TEST_F(DemoClock, EveryTickWritesTheTimeClockShownOrNotAndWhileTheWindowIsHidden) {
