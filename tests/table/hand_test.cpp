@@ -5,6 +5,8 @@
 #include <set>
 
 #include "platform/productionservices.h"
+#include "table/cards.h"
+#include "table/handrules.h"
 #include "tablefixture.h"
 
 namespace {
@@ -602,6 +604,94 @@ TEST_F(Hand, TheQuitQuestionsEndTheProgramOnYesAndChangeNothingOnNo) {
     EXPECT_EQ(s->ended, 2);
     EXPECT_FALSE(form->cmdOK->isVisible());  // the name panel did not come back
     EXPECT_TRUE(form->cmdhitme->isVisible());
+}
+
+// ---- Many random hands ----
+
+// Plays thousands of hands with the program's real generator and a player who hits by whim, and
+// checks after each hand what must always hold.
+TEST_F(Hand, RandomHandsKeepTheTableAndTheBankrollSound) {
+    s->realRandom = std::make_unique<ProductionServices>();
+    s->realRandom->randomize();
+    const unsigned seed = std::random_device{}();
+    std::mt19937 whim(seed);
+    SCOPED_TRACE("the player's whims seeded with " + std::to_string(seed));
+    const auto press = [](QPushButton* b) {
+        ASSERT_TRUE(b->isVisible()) << b->objectName().toStdString();
+        b->click();
+    };
+
+    int wins = 0, losses = 0, gamesEnded = 0;
+    for (int hand = 0; hand < 3000; ++hand) {
+        if (form->cmdOK->isVisible()) press(form->cmdOK);
+        s->boxes.clear();
+        if (s->msgAnswers.empty()) s->msgAnswers.push_back(MsgAnswer::No);
+
+        float before = form->money;
+        if (before >= 15000) before = 1000;  // the ceiling New Hand applies first
+        ASSERT_GE(before, 1) << "a game went on below one dollar, hand " << hand;
+        // Now and then the whole bankroll, so games end by running out of money too.
+        const int bet = whim() % 10 == 0 ? int(before)
+                                         : std::uniform_int_distribution<int>(
+                                               1, std::min(int(before), 60))(whim);
+        form->Textbet->setText(QString::number(bet));
+        press(form->cmdnewhand);
+        ASSERT_TRUE(s->boxes.empty());
+        ASSERT_EQ(form->money, before - float(bet));
+
+        // Hit below a limit of the moment, counting one ace as 11 where it fits.
+        const int limit = std::uniform_int_distribution<int>(11, 19)(whim);
+        while (form->cmdhitme->isVisible() &&
+               form->p1total + handrules::aceValue(form->p1aces, form->p1total) < limit)
+            press(form->cmdhitme);
+        if (form->cmdsit->isVisible()) press(form->cmdsit);
+
+        // Exactly one control set is shown, and no cover.
+        const int sets = int(form->cmdOK->isVisible()) + int(form->cmdnewhand->isVisible()) +
+                         int(form->cmdhitme->isVisible() || form->cmdsit->isVisible());
+        ASSERT_EQ(sets, 1) << "hand " << hand;
+        ASSERT_EQ(visibleCovers(), 0);
+
+        // No card twice, and every face on the table lies in a slot of this hand.
+        std::set<int> onTable;
+        int dealt = 0;
+        for (qint16 n : {form->p1card1, form->p1card2, form->p1card3, form->p1card4, form->p1card5,
+                         form->dcard1, form->dcard2, form->dcard3, form->dcard4})
+            if (n != 0) {
+                ++dealt;
+                onTable.insert(n);
+            }
+        ASSERT_EQ(int(onTable.size()), dealt) << "a card lies twice, hand " << hand;
+        for (int n : visibleFaces()) ASSERT_TRUE(onTable.count(n)) << "stray face " << n;
+
+        // The bankroll moved by the stake and, on a win, twice the stake back.
+        bool won = false;
+        for (const QString& text : boxTexts()) won = won || text.endsWith(QLatin1String("you win"));
+        ASSERT_EQ(form->money, before - float(bet) + (won ? float(2 * bet) : 0.0f))
+            << "hand " << hand;
+        won ? ++wins : ++losses;
+
+        // A dealer that played stood by its rule.
+        bool dealerPlayed = false;
+        for (const QString& text : boxTexts())
+            dealerPlayed = dealerPlayed || text == handrules::settle(0, 22).text ||
+                           text == kPlayerHigher || text == kDealerWins;
+        bool dealerAce = false;
+        for (qint16 n : {form->dcard1, form->dcard2, form->dcard3, form->dcard4})
+            dealerAce = dealerAce || (n != 0 && isAce(n));
+        if (dealerPlayed) {
+            if (dealerAce) {
+                ASSERT_EQ(form->daces, 0);
+                ASSERT_LE(form->dtotal, 21);
+            } else {
+                ASSERT_TRUE(form->dtotal >= 16 || form->dcardcount == 4) << "hand " << hand;
+            }
+        }
+        if (form->cmdOK->isVisible()) ++gamesEnded;
+    }
+    EXPECT_GT(wins, 0);
+    EXPECT_GT(losses, 0);
+    EXPECT_GT(gamesEnded, 0);
 }
 
 }  // namespace
