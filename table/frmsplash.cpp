@@ -29,7 +29,9 @@ frmSplash::frmSplash() {
     setFont(namedFont(QStringLiteral("MS Sans Serif"), 8.25));
     setFixedClientSize(7455, 4215);
 
-    fraMainFrame = new QGroupBox(client());
+    // A frame with an empty caption: an etched border around everything else.
+    fraMainFrame = new QFrame(client());
+    fraMainFrame->setFrameStyle(QFrame::Box | QFrame::Sunken);
     fraMainFrame->setObjectName(QStringLiteral("fraMainFrame"));
     fraMainFrame->setGeometry(twRect(0, 0, 7380, 4110));
     QWidget* f = fraMainFrame;

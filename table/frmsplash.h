@@ -1,6 +1,6 @@
 #pragma once
 
-#include <QGroupBox>
+#include <QFrame>
 #include <QLabel>
 
 #include "platform/controls.h"
@@ -13,7 +13,7 @@ class frmSplash : public Form {
   public:
     frmSplash();
 
-    QGroupBox* fraMainFrame;
+    QFrame* fraMainFrame;
     PictureBox* Picture1;
     PictureBox* picLogo;
     QLabel* Label1;
