@@ -7,6 +7,7 @@
 
 #include "platform/twips.h"
 #include "support/scriptedservices.h"
+#include "table/frmabout.h"
 #include "table/frmmain.h"
 #include "table/frmsplash.h"
 #include "table/module1.h"
@@ -219,6 +220,31 @@ TEST_F(NamePanel, EnterAndEscapeOnAHiddenRoleHolderDoNothing) {
     form->cmdOK->show();
     QTest::keyClick(form->textp1, Qt::Key_Escape);
     EXPECT_EQ(presses, 1);
+}
+
+}  // namespace
+
+namespace {
+
+using TableAbout = TableTest;
+
+// The About item opens the one About dialog without waiting, during a hand too.
+TEST_F(TableAbout, TheAboutItemOpensTheOneDialogAtAnyTime) {
+    form->cmdOK_Click();
+    form->Textbet->setText("10");
+    form->cmdnewhand_Click();
+    ASSERT_TRUE(form->cmdhitme->isVisible());
+
+    form->mnuAbout->choose();
+    frmAbout* about = DefaultInstance<frmAbout>::peek();
+    ASSERT_NE(about, nullptr);
+    EXPECT_TRUE(about->isVisible());
+    EXPECT_FALSE(about->isModal());
+    form->mnuAbout->choose();
+    EXPECT_EQ(DefaultInstance<frmAbout>::peek(), about);
+    // The hand goes on behind it.
+    EXPECT_TRUE(form->cmdhitme->isVisible());
+    DefaultInstance<frmAbout>::reset();
 }
 
 }  // namespace
