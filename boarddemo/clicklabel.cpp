@@ -2,7 +2,7 @@
 
 #include <QMouseEvent>
 
-#include "platform/twips.h"
+#include "platform/controls.h"
 
 void ClickLabel::mousePressEvent(QMouseEvent* event) {
     pressed_ = isEnabled() && event->button() == Qt::LeftButton;
@@ -20,13 +20,6 @@ void ClickLabel::mouseReleaseEvent(QMouseEvent* event) {
 ClickLabel* newClickLabel(QWidget* parent, const char* name, int left, int top, int width,
                           int height, const QString& text) {
     auto* label = new ClickLabel(text, parent);
-    label->setObjectName(QString::fromLatin1(name));
-    label->setGeometry(twRect(left, top, width, height));
-    label->setAutoFillBackground(true);
-    label->setBackgroundRole(QPalette::Button);
-    label->setForegroundRole(QPalette::ButtonText);
-    label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    label->setWordWrap(true);
-    label->setTextFormat(Qt::PlainText);
+    initLabel(label, name, left, top, width, height);
     return label;
 }

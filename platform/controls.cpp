@@ -37,9 +37,8 @@ W* place(W* widget, const char* name, int left, int top, int width, int height) 
 }
 }  // namespace
 
-QLabel* newLabel(QWidget* parent, const char* name, int left, int top, int width, int height,
-                 const QString& text) {
-    auto* label = place(new QLabel(text, parent), name, left, top, width, height);
+QLabel* initLabel(QLabel* label, const char* name, int left, int top, int width, int height) {
+    place(label, name, left, top, width, height);
     label->setAutoFillBackground(true);
     label->setBackgroundRole(QPalette::Button);
     label->setForegroundRole(QPalette::ButtonText);
@@ -47,6 +46,11 @@ QLabel* newLabel(QWidget* parent, const char* name, int left, int top, int width
     label->setWordWrap(true);
     label->setTextFormat(Qt::PlainText);
     return label;
+}
+
+QLabel* newLabel(QWidget* parent, const char* name, int left, int top, int width, int height,
+                 const QString& text) {
+    return initLabel(new QLabel(text, parent), name, left, top, width, height);
 }
 
 QPushButton* newButton(QWidget* parent, const char* name, int left, int top, int width, int height,

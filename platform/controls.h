@@ -32,6 +32,9 @@ class PictureBox : public QWidget {
 
 // Factories for the controls of a window, placed in twips. Each control is named, so handlers and
 // tests find it by the name the window gives it.
+// Gives a label of any kind the look of the windows' labels (opaque, left and top aligned, plain
+// text that wraps) and places it.
+QLabel* initLabel(QLabel* label, const char* name, int left, int top, int width, int height);
 QLabel* newLabel(QWidget* parent, const char* name, int left, int top, int width, int height,
                  const QString& text = QString());
 QPushButton* newButton(QWidget* parent, const char* name, int left, int top, int width, int height,

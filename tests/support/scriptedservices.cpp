@@ -3,6 +3,7 @@
 #include <cstring>
 
 MsgAnswer ScriptedServices::msgBox(const QString& text, MsgButtons buttons, const QString& title) {
+    if (onMessage) onMessage(text);
     boxes.push_back({ShownBox::Message, text, title.isEmpty() ? productName() : title, buttons});
     if (buttons == MsgButtons::OkOnly) return MsgAnswer::Ok;
     if (msgAnswers.empty()) throw std::logic_error("no answer queued for: " + text.toStdString());
@@ -54,14 +55,6 @@ void ScriptedServices::queueCards(std::initializer_list<int> cardNumbers) {
 void ScriptedServices::queueDice(std::initializer_list<int> values) {
     for (int k : values) randomValues.push_back((static_cast<float>(k) - 0.5f) / 6.0f);
 }
-
-ScriptedServicesScope::ScriptedServicesScope() {
-    auto scripted = std::make_unique<ScriptedServices>();
-    scripted_ = scripted.get();
-    previous_ = setServices(std::move(scripted));
-}
-
-ScriptedServicesScope::~ScriptedServicesScope() { setServices(std::move(previous_)); }
 
 // ---- MemoryRegistry ----
 

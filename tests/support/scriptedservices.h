@@ -4,9 +4,10 @@
 #include <QString>
 #include <QStringList>
 #include <deque>
-#include <ostream>
+#include <functional>
 #include <map>
 #include <memory>
+#include <ostream>
 #include <stdexcept>
 #include <utility>
 #include <vector>
@@ -15,7 +16,9 @@
 #include "platform/services.h"
 
 // Lets test failures print texts readably.
-inline void PrintTo(const QString& text, std::ostream* out) { *out << '"' << text.toStdString() << '"'; }
+inline void PrintTo(const QString& text, std::ostream* out) {
+    *out << '"' << text.toStdString() << '"';
+}
 
 // Thrown when the program ends, so a test sees that nothing after the end ran.
 struct ProgramEnded : std::runtime_error {
@@ -75,7 +78,8 @@ class ScriptedServices : public Services {
     void queueDice(std::initializer_list<int> values);
 
     std::vector<ShownBox> boxes;
-    std::deque<MsgAnswer> msgAnswers;  // answers for Yes/No boxes; OK boxes need none
+    std::function<void(const QString&)> onMessage;  // runs as each message box comes up
+    std::deque<MsgAnswer> msgAnswers;               // answers for Yes/No boxes; OK boxes need none
     std::deque<QString> inputAnswers;  // an input box with none queued answers Cancel ("")
     std::deque<float> randomValues;
     std::vector<std::pair<QString, QStringList>> started;
@@ -90,15 +94,25 @@ class ScriptedServices : public Services {
     std::uint32_t fallback_ = 12345;
 };
 
-// Installs scripted services for the lifetime of the object and restores the previous ones.
-class ScriptedServicesScope {
+// Installs scripted services (or a test's own kind of them) for the lifetime of the object and
+// restores the previous ones.
+template <class T>
+class ServicesScope {
   public:
-    ScriptedServicesScope();
-    ~ScriptedServicesScope();
-    ScriptedServices& operator*() { return *scripted_; }
-    ScriptedServices* operator->() { return scripted_; }
+    ServicesScope() {
+        auto scripted = std::make_unique<T>();
+        scripted_ = scripted.get();
+        previous_ = setServices(std::move(scripted));
+    }
+    ~ServicesScope() { setServices(std::move(previous_)); }
+    ServicesScope(const ServicesScope&) = delete;
+    ServicesScope& operator=(const ServicesScope&) = delete;
+    T& operator*() { return *scripted_; }
+    T* operator->() { return scripted_; }
 
   private:
-    ScriptedServices* scripted_;
+    T* scripted_;
     std::unique_ptr<Services> previous_;
 };
+
+using ScriptedServicesScope = ServicesScope<ScriptedServices>;

@@ -16,39 +16,18 @@ enum Suit { C, D, H, S };
 constexpr int card(int rank, Suit suit) { return 4 * (rank - 1) + suit + 1; }
 constexpr int K = 13, Q = 12, A = 1;
 
-// Scripted services that also let a test look at the table while a message box is up, and can
-// draw from the program's real generator instead of the script.
+// Scripted services that can draw the cards from the real generator.
 class WatchedServices : public ScriptedServices {
   public:
-    std::function<void(const QString&)> onMessage;
     std::unique_ptr<ProductionServices> realRandom;
-    MsgAnswer msgBox(const QString& text, MsgButtons buttons, const QString& title) override {
-        if (onMessage) onMessage(text);
-        return ScriptedServices::msgBox(text, buttons, title);
-    }
     float rnd() override { return realRandom ? realRandom->rnd() : ScriptedServices::rnd(); }
-};
-
-class WatchedServicesScope {
-  public:
-    WatchedServicesScope() {
-        auto watched = std::make_unique<WatchedServices>();
-        watched_ = watched.get();
-        previous_ = setServices(std::move(watched));
-    }
-    ~WatchedServicesScope() { setServices(std::move(previous_)); }
-    WatchedServices* operator->() { return watched_; }
-
-  private:
-    WatchedServices* watched_;
-    std::unique_ptr<Services> previous_;
 };
 
 // A game under way at the table. The watched services take the place of the plain scripted ones
 // for the whole test (they are installed before the window is created).
 class Hand : public TableTest {
   protected:
-    WatchedServicesScope s;  // hides TableTest::s, which stays installed beneath it
+    ServicesScope<WatchedServices> s;  // hides TableTest::s, which stays installed beneath it
 
     void SetUp() override {
         QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));

@@ -5,31 +5,6 @@
 
 namespace {
 
-// Scripted services that also let a test look at the table while a message box is up.
-class WatchedServices : public ScriptedServices {
-  public:
-    std::function<void()> onMessage;
-    MsgAnswer msgBox(const QString& text, MsgButtons buttons, const QString& title) override {
-        if (onMessage) onMessage();
-        return ScriptedServices::msgBox(text, buttons, title);
-    }
-};
-
-class WatchedServicesScope {
-  public:
-    WatchedServicesScope() {
-        auto watched = std::make_unique<WatchedServices>();
-        watched_ = watched.get();
-        previous_ = setServices(std::move(watched));
-    }
-    ~WatchedServicesScope() { setServices(std::move(previous_)); }
-    WatchedServices* operator->() { return watched_; }
-
-  private:
-    WatchedServices* watched_;
-    std::unique_ptr<Services> previous_;
-};
-
 // Sets the default locale for one test and puts the previous one back.
 class LocaleScope {
   public:
@@ -177,8 +152,8 @@ TEST_F(StartGame, OkTurnsTheNamePanelIntoTheBettingSet) {
 TEST_F(StartGame, TheGreetingComesWhenTheBettingSetIsAlreadyUp) {
     bool betBoxShownAtGreeting = false;
     bool okHiddenAtGreeting = false;
-    WatchedServicesScope watched;
-    watched->onMessage = [&] {
+    ScriptedServicesScope watched;
+    watched->onMessage = [&](const QString&) {
         betBoxShownAtGreeting = form->Textbet->isVisible();
         okHiddenAtGreeting = form->cmdOK->isHidden() && form->mnucardbacks->enabled();
     };
