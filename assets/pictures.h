@@ -13,7 +13,7 @@ struct PictureSpec {
 
 // clang-format off
 inline constexpr PictureSpec kPictures[] = {
-    // Card faces (Part 1.102).
+    // Card faces, each at its own size.
     {"ac", 80, 103},
     {"ad", 83, 105},
     {"ah", 80, 105},
@@ -66,18 +66,18 @@ inline constexpr PictureSpec kPictures[] = {
     {"kd", 80, 107},
     {"kh", 79, 107},
     {"ks", 80, 104},
-    // Card backs (Part 1.110).
+    // Card backs.
     {"fish", 81, 102},
     {"rose", 78, 102},
     {"graff", 77, 101},
     {"palm", 77, 101},
     {"castle", 77, 101},
-    // About dialog (Part 1.111) and icons (Part 1.101).
+    // The About dialog's pictures and the program icons.
     {"aboutace", 37, 46},
     {"notepage", 32, 32},
     {"icon32", 32, 32},
     {"icon16", 16, 16},
-    // Board-game demo (Part 3.101).
+    // The board-game demo.
     {"board", 645, 446},
     {"die1", 44, 42},
     {"die2", 44, 42},

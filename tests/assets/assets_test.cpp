@@ -17,7 +17,7 @@ struct Expected {
     int height;
 };
 
-// Sizes as the specification gives them (Parts 1.101, 1.102, 1.110, 1.111, 3.101).
+// Every picture at its exact size.
 const Expected kExpected[] = {
     {"ac", 80, 103},     {"ad", 83, 105},      {"ah", 80, 105},      {"asp", 80, 103},
     {"c2", 78, 102},     {"d2", 80, 103},      {"h2", 80, 105},      {"s2", 83, 107},
