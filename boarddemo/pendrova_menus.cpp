@@ -27,7 +27,6 @@ void Pendrova::buildMenus() {
     mnuoptions = new MenuItem(options, "mnuoptions");
     mnuClock =
         new MenuItem(options, "mnuClock", QStringLiteral("&Clock"), [this] { mnuClock_Click(); });
-    mnuClock->action()->setCheckable(true);
     mnuClock->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_C));
 
     QMenu* help = bar->addMenu(QStringLiteral("&Help"));

@@ -30,7 +30,8 @@ void MenuItem::init(const char* name, Handler handler) {
 }
 
 void MenuItem::setChecked(bool checked) {
-    if (checked && !action_->isCheckable()) action_->setCheckable(true);
+    // Only a marked item is checkable, so an unmarked one shows no empty box beside its caption.
+    action_->setCheckable(checked);
     action_->setChecked(checked);
 }
 

@@ -34,10 +34,8 @@ void frmMain::buildMenus() {
     mnucastle = new MenuItem(cardbacks, "mnucastle", QStringLiteral("&Castle"),
                              [this] { mnucastle_Click(); });
     mnuFish->setChecked(true);
-    for (MenuItem* item : {mnuFish, mnuroses, mnugraff, mnupalm, mnucastle}) {
-        item->action()->setCheckable(true);
+    for (MenuItem* item : {mnuFish, mnuroses, mnugraff, mnupalm, mnucastle})
         item->setEnabled(false);
-    }
 
     QMenu* starting = options->addMenu(QStringLiteral("&Starting Money"));
     mnustartingmoney = new MenuItem(starting, "mnustartingmoney");
@@ -46,7 +44,6 @@ void frmMain::buildMenus() {
     mnu300 = new MenuItem(starting, "mnu300", QStringLiteral("$&300"), [this] { mnu300_Click(); });
     mnucustom = new MenuItem(starting, "mnucustom", QStringLiteral("&Custom"),
                              [this] { mnucustom_Click(); });
-    for (MenuItem* item : {mnu100, mnu200, mnu300, mnucustom}) item->action()->setCheckable(true);
     mnu200->setChecked(true);
 
     QMenu* credit = options->addMenu(QStringLiteral("&Credit Limit"));
@@ -58,10 +55,8 @@ void frmMain::buildMenus() {
     mnu250 = new MenuItem(credit, "mnu250", QStringLiteral("$&250"), [this] { mnu250_Click(); });
     mnucustomcredit = new MenuItem(credit, "mnucustomcredit", QStringLiteral("&Custom"),
                                    [this] { mnucustomcredit_Click(); });
-    for (MenuItem* item : {mnunocredit, mnu50, mnu150, mnu250, mnucustomcredit}) {
-        item->action()->setCheckable(true);
+    for (MenuItem* item : {mnunocredit, mnu50, mnu150, mnu250, mnucustomcredit})
         item->setEnabled(false);
-    }
     mnunocredit->setChecked(true);
 
     // The dealer's play is fixed; these items only show the rule it follows.
@@ -70,10 +65,7 @@ void frmMain::buildMenus() {
     mnusit15 = new MenuItem(diff, "mnusit15", QStringLiteral("Si&t on 15"));
     mnusit16 = new MenuItem(diff, "mnusit16", QStringLiteral("&Sit on 16"));
     mnusit17 = new MenuItem(diff, "mnusit17", QStringLiteral("S&it on 17"));
-    for (MenuItem* item : {mnusit15, mnusit16, mnusit17}) {
-        item->action()->setCheckable(true);
-        item->setEnabled(false);
-    }
+    for (MenuItem* item : {mnusit15, mnusit16, mnusit17}) item->setEnabled(false);
     mnusit16->setChecked(true);
 
     mnuAbout =
