@@ -225,24 +225,29 @@ double leadingNumber(const QString& text) {
     };
 
     QByteArray plain;
-    if (next() == QLatin1Char('-')) {
-        plain += '-';
-        ++pos;
-    } else if (next() == QLatin1Char('+')) {
-        ++pos;
-    }
-    qsizetype digits = 0;
-    while (isDigit(next())) {
-        plain += char(text.at(pos++).unicode());
-        ++digits;
-    }
+    auto readSign = [&] {
+        if (next() == QLatin1Char('-')) {
+            plain += '-';
+            ++pos;
+        } else if (next() == QLatin1Char('+')) {
+            ++pos;
+        }
+    };
+    auto readDigits = [&] {
+        qsizetype count = 0;
+        while (isDigit(next())) {
+            plain += char(text.at(pos++).unicode());
+            ++count;
+        }
+        return count;
+    };
+
+    readSign();
+    qsizetype digits = readDigits();
     if (next() == QLatin1Char('.')) {
         plain += '.';
         ++pos;
-        while (isDigit(next())) {
-            plain += char(text.at(pos++).unicode());
-            ++digits;
-        }
+        digits += readDigits();
     }
     if (digits == 0) return 0.0;
 
@@ -251,18 +256,8 @@ double leadingNumber(const QString& text) {
         const qsizetype mantissaEnd = plain.size();
         ++pos;
         plain += 'e';
-        if (next() == QLatin1Char('-')) {
-            plain += '-';
-            ++pos;
-        } else if (next() == QLatin1Char('+')) {
-            ++pos;
-        }
-        qsizetype exponentDigits = 0;
-        while (isDigit(next())) {
-            plain += char(text.at(pos++).unicode());
-            ++exponentDigits;
-        }
-        if (exponentDigits == 0) plain.truncate(mantissaEnd);
+        readSign();
+        if (readDigits() == 0) plain.truncate(mantissaEnd);
     }
 
     double value = 0;

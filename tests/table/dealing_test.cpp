@@ -25,10 +25,6 @@ class Dealing : public TableTest {
     QWidget* seenAt(int left, int top) const {
         return form->client()->childAt(twPoint(left, top) + QPoint(40, 50));
     }
-    std::array<PictureBox*, 10> covers() const {
-        return {form->fish1,  form->fish2, form->rose1, form->rose2,   form->graff1,
-                form->graff2, form->palm1, form->palm2, form->castle1, form->castle2};
-    }
     std::vector<QString> visibleCovers() const {
         std::vector<QString> out;
         for (PictureBox* c : covers())

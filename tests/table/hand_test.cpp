@@ -23,18 +23,15 @@ class WatchedServices : public ScriptedServices {
     float rnd() override { return realRandom ? realRandom->rnd() : ScriptedServices::rnd(); }
 };
 
-// A game under way at the table. The watched services take the place of the plain scripted ones
-// for the whole test (they are installed before the window is created).
-class Hand : public TableTest {
+// A game under way at the table, with services that can draw from the real generator.
+class Hand : public TableTestWith<WatchedServices> {
   protected:
-    ServicesScope<WatchedServices> s;  // hides TableTest::s, which stays installed beneath it
-
     void SetUp() override {
         QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
-        TableTest::SetUp();
+        TableTestWith::SetUp();
     }
     void TearDown() override {
-        TableTest::TearDown();
+        TableTestWith::TearDown();
         QLocale::setDefault(QLocale::system());
     }
 
@@ -57,10 +54,6 @@ class Hand : public TableTest {
         s->boxes.clear();
     }
 
-    std::vector<PictureBox*> covers() const {
-        return {form->fish1,  form->fish2, form->rose1, form->rose2,   form->graff1,
-                form->graff2, form->palm1, form->palm2, form->castle1, form->castle2};
-    }
     std::vector<PictureBox*> decks() const {
         return {form->p1fish, form->p1rose, form->p1graff, form->p1palm, form->p1castle};
     }
@@ -73,27 +66,6 @@ class Hand : public TableTest {
         std::vector<int> out;
         for (int n = 1; n <= 52; ++n)
             if (form->face(n)->isVisible()) out.push_back(n);
-        return out;
-    }
-    // The betting set is back after a hand: New Hand the default button, Hit Me and Sit gone,
-    // no cover left.
-    void expectBettingSet() {
-        EXPECT_TRUE(form->cmdnewhand->isVisible());
-        EXPECT_TRUE(form->Textbet->isVisible());
-        EXPECT_TRUE(form->labplacebet->isVisible());
-        EXPECT_FALSE(form->cmdhitme->isVisible());
-        EXPECT_FALSE(form->cmdsit->isVisible());
-        EXPECT_EQ(form->defaultButton(), form->cmdnewhand);
-        EXPECT_EQ(visibleCovers(), 0);
-    }
-    std::vector<QString> boxTitles() {
-        std::vector<QString> out;
-        for (const auto& b : s->boxes) out.push_back(b.title);
-        return out;
-    }
-    std::vector<QString> boxTexts() {
-        std::vector<QString> out;
-        for (const auto& b : s->boxes) out.push_back(b.text);
         return out;
     }
     void chooseDesign(const char* name) {

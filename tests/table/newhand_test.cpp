@@ -192,14 +192,8 @@ class NewHand : public TableTest {
         click(form->cmdnewhand);
     }
     // The betting set is up and no card or cover is on the table.
-    void expectBettingSet() {
-        EXPECT_TRUE(form->cmdnewhand->isVisible());
-        EXPECT_TRUE(form->Textbet->isVisible());
-        EXPECT_TRUE(form->labplacebet->isVisible());
-        EXPECT_FALSE(form->cmdhitme->isVisible());
-        EXPECT_FALSE(form->cmdsit->isVisible());
-        EXPECT_EQ(form->defaultButton(), form->cmdnewhand);
-        EXPECT_FALSE(form->fish1->isVisible());
+    void expectBettingSetWithoutCards() {
+        expectBettingSet();
         for (int n = 1; n <= 52; ++n) EXPECT_FALSE(form->face(n)->isVisible()) << n;
     }
 };
@@ -254,7 +248,7 @@ TEST_F(NewHand, ARefusedBetLeavesTheBankrollAndEmptiesAndFocusesTheBetBox) {
         EXPECT_EQ(form->bet, 0);
         EXPECT_EQ(form->Textbet->text(), "");
         EXPECT_TRUE(form->Textbet->hasFocus());
-        expectBettingSet();
+        expectBettingSetWithoutCards();
     }
 }
 
@@ -367,7 +361,7 @@ TEST_F(NewHand, TheBonusWordAdds200UntilTheCeilingSetsTheBankrollBack) {
     EXPECT_EQ(form->labmoney->text(), "Money: $15000, Winnings: $14800");
     EXPECT_TRUE(s->boxes.empty());
     EXPECT_EQ(form->Textbet->text(), "QXV");
-    expectBettingSet();
+    expectBettingSetWithoutCards();
 
     press(QStringLiteral("QXV"));  // the 75th
     EXPECT_EQ(form->money, 1000);

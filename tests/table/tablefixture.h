@@ -5,13 +5,16 @@
 #include <QApplication>
 #include <QTest>
 #include <memory>
+#include <vector>
 
 #include "support/scriptedservices.h"
 #include "table/frmmain.h"
 
-// A fresh table window for each test, loaded and shown as Main shows it, with scripted services:
-// boxes are recorded and answered from queues, the random generator follows a script.
-class TableTest : public ::testing::Test {
+// A fresh table window for each test, loaded and shown as Main shows it, with scripted services
+// (of the test's own kind where it needs more): boxes are recorded and answered from queues, the
+// random generator follows a script. The services are installed before the window is created.
+template <class ServicesT>
+class TableTestWith : public ::testing::Test {
   protected:
     void SetUp() override {
         form = std::make_unique<frmMain>();
@@ -28,13 +31,38 @@ class TableTest : public ::testing::Test {
     // Presses a button as the player would: a mouse click on it.
     static void click(QWidget* button) { QTest::mouseClick(button, Qt::LeftButton); }
 
-    // The texts of the message boxes shown so far, in order.
+    // The texts and the titles of the boxes shown so far, in order.
     std::vector<QString> boxTexts() {
         std::vector<QString> out;
         for (const auto& b : s->boxes) out.push_back(b.text);
         return out;
     }
+    std::vector<QString> boxTitles() {
+        std::vector<QString> out;
+        for (const auto& b : s->boxes) out.push_back(b.title);
+        return out;
+    }
 
-    ScriptedServicesScope s;
+    // The ten covers of the dealer's first two slots, two for each design.
+    std::vector<PictureBox*> covers() const {
+        return {form->fish1,  form->fish2, form->rose1, form->rose2,   form->graff1,
+                form->graff2, form->palm1, form->palm2, form->castle1, form->castle2};
+    }
+
+    // The betting set is up: New Hand the default button, Hit Me and Sit gone, no cover shown.
+    void expectBettingSet() {
+        EXPECT_TRUE(form->cmdnewhand->isVisible());
+        EXPECT_TRUE(form->Textbet->isVisible());
+        EXPECT_TRUE(form->labplacebet->isVisible());
+        EXPECT_FALSE(form->cmdhitme->isVisible());
+        EXPECT_FALSE(form->cmdsit->isVisible());
+        EXPECT_EQ(form->defaultButton(), form->cmdnewhand);
+        for (PictureBox* cover : covers())
+            EXPECT_FALSE(cover->isVisible()) << cover->objectName().toStdString();
+    }
+
+    ServicesScope<ServicesT> s;
     std::unique_ptr<frmMain> form;
 };
+
+using TableTest = TableTestWith<ScriptedServices>;
