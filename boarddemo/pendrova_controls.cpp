@@ -69,11 +69,10 @@ Pendrova::Pendrova() {
     setFont(namedFont(QStringLiteral("MS Sans Serif"), 8.25));
     board_ = assets::pixmap(QStringLiteral("board"));
     new BoardBackground(client(), board_);
-    client()->setMinimumSize(1, 1);
     buildControls();
     buildMenus();
     // Client area 6450 x 5160 twips when restored; the window opens maximized.
-    resize(tw(6450), tw(5160) + menuBar()->sizeHint().height());
+    setNormalClientSize(6450, 5160);
     setWindowState(Qt::WindowMaximized);
 }
 

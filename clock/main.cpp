@@ -2,10 +2,12 @@
 
 #include "clock/form1.h"
 #include "platform/fonts.h"
+#include "platform/platformstyle.h"
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
     installFontSubstitutes();
+    installPlatformStyle();
     DefaultInstance<Form1>::get().showForm();
     return app.exec();
 }

@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QPainter>
 
+#include "platform/platformstyle.h"
 #include "platform/twips.h"
 
 PictureBox::PictureBox(QWidget* parent) : QWidget(parent) {
@@ -23,9 +24,10 @@ void PictureBox::setPictureOffset(const QPoint& offset) {
 }
 
 void PictureBox::paintEvent(QPaintEvent*) {
-    if (picture_.isNull()) return;
     QPainter painter(this);
-    painter.drawPixmap(offset_, picture_);
+    if (!picture_.isNull()) painter.drawPixmap(offset_, picture_);
+    paintOverPicture(painter);
+    if (hasFocus()) drawFocusMark(painter, this, rect().adjusted(3, 3, -3, -3));
 }
 
 namespace {

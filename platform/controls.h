@@ -7,6 +7,8 @@
 #include <QPixmap>
 #include <QPushButton>
 #include <QWidget>
+
+class QPainter;
 #include <initializer_list>
 #include <vector>
 
@@ -24,6 +26,9 @@ class PictureBox : public QWidget {
 
   protected:
     void paintEvent(QPaintEvent* event) override;
+    // Draws over the picture whatever a kind of picture box adds to it (a frame, say), before the
+    // focus mark of a box that has the focus.
+    virtual void paintOverPicture(QPainter&) {}
 
   private:
     QPixmap picture_;

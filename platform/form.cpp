@@ -1,10 +1,13 @@
 #include "platform/form.h"
 
 #include <QApplication>
-#include <QGuiApplication>
+#include <QDeadlineTimer>
+#include <QEventLoop>
 #include <QKeyEvent>
 #include <QLayout>
-#include <QScreen>
+#include <QMenuBar>
+#include <QTimer>
+#include <QWindow>
 
 #include "platform/twips.h"
 
@@ -13,7 +16,6 @@ Form::Form(QWidget* parent) : QMainWindow(parent), client_(new QWidget(this)) {
     client_->setAutoFillBackground(true);
     client_->setBackgroundRole(QPalette::Button);
     setCentralWidget(client_);
-    qApp->installEventFilter(this);
 }
 
 Form::~Form() = default;
@@ -26,13 +28,29 @@ void Form::load() {
 
 void Form::showForm() {
     load();
-    if (windowState() & Qt::WindowMaximized) {
-        // Without a window manager a maximized window would keep its normal size.
-        if (QScreen* screen = QGuiApplication::primaryScreen())
-            setGeometry(screen->availableGeometry());
-        setWindowState(windowState() | Qt::WindowMaximized);
-    }
+    // The window system maximizes a window that opens maximized and keeps this size as the one it
+    // returns to when the window is restored.
+    if (!isVisible()) applyNormalSize();
     show();
+}
+
+void Form::paintNow() {
+    // A window that the window manager has not yet put on the screen draws nothing, however often
+    // it is repainted. Only system events run meanwhile: clicks and keys wait in the queue.
+    QWindow* handle = windowHandle();
+    if (isVisible() && handle && !handle->isExposed()) {
+        QEventLoop loop;
+        QTimer poll;
+        const QDeadlineTimer limit(1000);
+        connect(&poll, &QTimer::timeout, &loop, [&] {
+            if (handle->isExposed() || limit.hasExpired()) loop.quit();
+        });
+        poll.start(5);
+        loop.exec(QEventLoop::ExcludeUserInputEvents);
+    }
+    repaint();
+    // Hands the painted window to the display before the caller goes on working.
+    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
 }
 
 void Form::hideForm() {
@@ -52,6 +70,25 @@ void Form::setFixedClientSize(int widthTwips, int heightTwips) {
     layout()->setSizeConstraint(QLayout::SetFixedSize);
 }
 
+void Form::setNormalClientSize(int widthTwips, int heightTwips) {
+    normalClientSize_ = QSize(tw(widthTwips), tw(heightTwips));
+    client_->setMinimumSize(1, 1);
+    applyNormalSize();
+}
+
+void Form::applyNormalSize() {
+    if (normalClientSize_.isEmpty()) return;
+    // The menu bar lies above the client area, so the window is that much taller.
+    int menuHeight = 0;
+    if (QWidget* menu = menuWidget())
+        menuHeight = menu->hasHeightForWidth() ? menu->heightForWidth(normalClientSize_.width())
+                                               : menu->sizeHint().height();
+    // Resizing a window that is not on the screen yet drops its maximized state; it keeps it.
+    const Qt::WindowStates state = windowState();
+    resize(normalClientSize_.width(), normalClientSize_.height() + menuHeight);
+    setWindowState(state);
+}
+
 void Form::setDefaultButton(QPushButton* button) {
     if (defaultButton_) defaultButton_->setDefault(false);
     defaultButton_ = button;
@@ -61,30 +98,37 @@ void Form::setDefaultButton(QPushButton* button) {
 
 void Form::setCancelButton(QPushButton* button) { cancelButton_ = button; }
 
-bool Form::pressRole(QPushButton* button) {
+void Form::pressRole(QPushButton* button) {
     if (button && button->isVisible() && button->isEnabled()) button->click();
-    return true;
 }
 
-bool Form::eventFilter(QObject* watched, QEvent* event) {
-    if (event->type() != QEvent::KeyPress || unloaded_) return false;
-    auto* widget = qobject_cast<QWidget*>(watched);
-    if (!widget || widget->window() != this) return false;
-    auto* key = static_cast<QKeyEvent*>(event);
-    const auto mods = key->modifiers() & ~Qt::KeypadModifier;
-    if (mods != Qt::NoModifier) return false;
-    switch (key->key()) {
+void Form::keyPressEvent(QKeyEvent* event) {
+    // Only keys that no control used arrive here: a text box passes Enter and Escape on, the menu
+    // bar keeps them while it is in use.
+    const auto mods = event->modifiers() & ~Qt::KeypadModifier;
+    if (unloaded_ || mods != Qt::NoModifier) return QMainWindow::keyPressEvent(event);
+    switch (event->key()) {
         case Qt::Key_Return:
         case Qt::Key_Enter: {
-            auto* focused = qobject_cast<QPushButton*>(widget);
-            if (focused && focused->isVisible() && focused->isEnabled()) return pressRole(focused);
-            if (!defaultButton_) return false;
-            return pressRole(defaultButton_);
+            auto* focused = qobject_cast<QPushButton*>(focusWidget());
+            if (focused && focused->isVisible() && focused->isEnabled()) {
+                pressRole(focused);
+                return;
+            }
+            if (defaultButton_) {
+                pressRole(defaultButton_);
+                return;
+            }
+            break;
         }
         case Qt::Key_Escape:
-            if (!cancelButton_) return false;
-            return pressRole(cancelButton_);
+            if (cancelButton_) {
+                pressRole(cancelButton_);
+                return;
+            }
+            break;
         default:
-            return false;
+            break;
     }
+    QMainWindow::keyPressEvent(event);
 }

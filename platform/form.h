@@ -8,7 +8,9 @@
 // has run) before it is first shown, it can be shown, hidden and unloaded, and it gives buttons the
 // default and cancel roles even though it is no dialog: Return or Enter anywhere in the window, a
 // text box included, presses the default button (a focused button presses itself), and Escape
-// presses the cancel button. A hidden or disabled button that holds a role does nothing.
+// presses the cancel button. A hidden or disabled button that holds a role does nothing. Like a
+// dialog, the window acts only on the keys that reach it unused: while the menu bar is in use, it
+// keeps Enter and Escape for itself.
 class Form : public QMainWindow {
     Q_OBJECT
   public:
@@ -32,6 +34,13 @@ class Form : public QMainWindow {
     QWidget* client() const { return client_; }
     // Fixes the client area's size (twips) for windows that cannot be resized.
     void setFixedClientSize(int widthTwips, int heightTwips);
+    // The client area's size (twips) at normal size, below the menu bar; a maximized window
+    // returns to it when it is restored.
+    void setNormalClientSize(int widthTwips, int heightTwips);
+
+    // Draws the shown window on the screen at once: waits, a second at most, until the window
+    // system has put it on the screen, then paints it in full.
+    void paintNow();
 
     // Making a button the default takes the role from any other.
     void setDefaultButton(QPushButton* button);
@@ -41,14 +50,16 @@ class Form : public QMainWindow {
 
   protected:
     virtual void Form_Load() {}
-    bool eventFilter(QObject* watched, QEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
 
   private:
-    bool pressRole(QPushButton* button);
+    void pressRole(QPushButton* button);
+    void applyNormalSize();
 
     QWidget* client_;
     QPointer<QPushButton> defaultButton_;
     QPointer<QPushButton> cancelButton_;
+    QSize normalClientSize_;
     bool loaded_ = false;
     bool unloaded_ = false;
 };

@@ -2,14 +2,41 @@
 
 #include <QApplication>
 #include <QFileInfo>
+#include <QGridLayout>
 #include <QInputDialog>
+#include <QLabel>
 #include <QMessageBox>
 #include <QProcess>
+#include <QStyle>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
 
 #include "platform/registry.h"
+
+namespace {
+
+// The window manager draws a box's title in its own, usually bold, caption font, beside the box's
+// icon and its title-bar buttons; a box narrower than that shows its title cut short or not at
+// all. Measured with the bold system font, with room for the icon and three buttons.
+int titleBarWidth(const QWidget& box) {
+    QFont caption = QApplication::font();
+    caption.setBold(true);
+    const int text = QFontMetrics(caption).horizontalAdvance(box.windowTitle());
+    const int button = box.style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, &box);
+    return text * 5 / 4 + 4 * button + 16;
+}
+
+// Keeps a box at least as wide as its title needs. The box works out its own size as it is shown,
+// so the width goes in as a spacer across the bottom of its layout, which that size respects.
+void fitTitle(QDialog& box) {
+    auto* grid = qobject_cast<QGridLayout*>(box.layout());
+    if (!grid) return;
+    grid->addItem(new QSpacerItem(titleBarWidth(box), 0, QSizePolicy::Minimum), grid->rowCount(), 0,
+                  1, grid->columnCount());
+}
+
+}  // namespace
 
 ProductionServices::ProductionServices() : registry_(makeSystemRegistry()) { randomize(); }
 
@@ -19,8 +46,11 @@ MsgAnswer ProductionServices::msgBox(const QString& text, MsgButtons buttons,
                                      const QString& title) {
     QMessageBox box(QApplication::activeWindow());
     box.setWindowTitle(title.isEmpty() ? productName() : title);
+    // Texts are shown exactly as given: a name that looks like markup stays plain text.
+    box.setTextFormat(Qt::PlainText);
     box.setText(text);
     box.setIcon(QMessageBox::NoIcon);
+    fitTitle(box);
     if (buttons == MsgButtons::YesNo) {
         box.setStandardButtons(QMessageBox::Yes | QMessageBox::No);
         box.setDefaultButton(QMessageBox::Yes);
@@ -36,7 +66,9 @@ QString ProductionServices::inputBox(const QString& prompt, const QString& title
     QInputDialog dialog(QApplication::activeWindow());
     dialog.setWindowTitle(title.isEmpty() ? productName() : title);
     dialog.setLabelText(prompt);
+    for (QLabel* label : dialog.findChildren<QLabel*>()) label->setTextFormat(Qt::PlainText);
     dialog.setInputMode(QInputDialog::TextInput);
+    dialog.setMinimumWidth(titleBarWidth(dialog));
     dialog.setTextValue(QString());
     if (dialog.exec() != QDialog::Accepted) return QString();
     return dialog.textValue();

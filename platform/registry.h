@@ -2,7 +2,6 @@
 
 #include <QByteArray>
 #include <QString>
-
 #include <cstdint>
 
 // The value types a registry value can have, numbered as the registry numbers them.
@@ -12,7 +11,7 @@ enum class RegType : std::uint32_t { None = 0, Sz = 1, ExpandSz = 2, Binary = 3,
 // query one value's type and raw data, close the key. Status codes follow the registry's own:
 // 0 is success, anything else a failure.
 class Registry {
-public:
+  public:
     using Key = std::uintptr_t;
     static constexpr Key HKEY_LOCAL_MACHINE = 0x80000002u;
     static constexpr long ERROR_SUCCESS = 0;

@@ -27,9 +27,7 @@ class AboutPicture : public PictureBox {
     std::function<void(QMouseEvent*)> onMouseMove;
 
   protected:
-    void paintEvent(QPaintEvent* event) override {
-        PictureBox::paintEvent(event);
-        QPainter painter(this);
+    void paintOverPicture(QPainter& painter) override {
         qDrawWinPanel(&painter, rect(), palette(), true);
     }
     void mouseMoveEvent(QMouseEvent* event) override {

@@ -29,8 +29,7 @@ frmMain::frmMain() {
     setWindowFlags(Qt::Window | Qt::FramelessWindowHint);
     setFont(namedFont(QStringLiteral("MS Sans Serif"), 8.25));
     // Normal size 9480 x 6510 twips of client area; the window opens maximized.
-    client()->setMinimumSize(1, 1);
-    resize(twSize(9480, 6510));
+    setNormalClientSize(9480, 6510);
     setWindowState(Qt::WindowMaximized);
     buildControls();
     buildMenus();
@@ -155,6 +154,5 @@ void frmMain::buildControls() {
     connect(cmdnewhand, &QPushButton::clicked, this, [this] { cmdnewhand_Click(); });
     connect(cmdhitme, &QPushButton::clicked, this, [this] { cmdhitme_Click(); });
     connect(cmdsit, &QPushButton::clicked, this, [this] { cmdsit_Click(); });
-    setFocusProxy(textp1);
     textp1->setFocus();
 }

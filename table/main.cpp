@@ -2,6 +2,7 @@
 
 #include "assets/assets.h"
 #include "platform/fonts.h"
+#include "platform/platformstyle.h"
 #include "table/module1.h"
 
 int main(int argc, char** argv) {
@@ -9,6 +10,7 @@ int main(int argc, char** argv) {
     QApplication::setApplicationName(QStringLiteral("Quorvane"));
     QApplication::setWindowIcon(assets::appIcon());
     installFontSubstitutes();
+    installPlatformStyle();
     Main();
     return QApplication::exec();
 }

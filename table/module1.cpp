@@ -1,7 +1,5 @@
 #include "table/module1.h"
 
-#include <QCoreApplication>
-
 #include "table/frmmain.h"
 #include "table/frmsplash.h"
 
@@ -11,8 +9,7 @@ void Main() {
     frmSplash& splash = DefaultInstance<frmSplash>::get();
     splash.showForm();
     // Draw the whole splash before the table window is built.
-    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
-    splash.repaint();
+    splash.paintNow();
     mainform = new frmMain;
     mainform->load();
     splash.unload();

@@ -81,6 +81,7 @@ TEST(FormRoles, AFocusedButtonPressesItself) {
     RolesForm form;
     form.showForm();
     form.setDefaultButton(form.ok);
+    form.other->setFocus();
     QTest::keyClick(form.other, Qt::Key_Return);
     EXPECT_EQ(form.otherPresses, 1);
     EXPECT_EQ(form.okPresses, 0);

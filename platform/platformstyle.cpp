@@ -1,0 +1,58 @@
+#include "platform/platformstyle.h"
+
+#include <QApplication>
+#include <QPainter>
+#include <QStyleFactory>
+#include <QStyleOption>
+
+PlatformStyle::PlatformStyle() : QProxyStyle(QStyleFactory::create(QStringLiteral("Fusion"))) {}
+
+void PlatformStyle::drawPrimitive(PrimitiveElement element, const QStyleOption* option,
+                                  QPainter* painter, const QWidget* widget) const {
+    if (element != PE_FrameFocusRect)
+        return QProxyStyle::drawPrimitive(element, option, painter, widget);
+    // A dotted rectangle in the text colour, shown whenever the control has the focus (the base
+    // style shows it only after the focus was moved by the keyboard).
+    painter->save();
+    QPen pen(option->palette.color(QPalette::WindowText), 1, Qt::DotLine);
+    painter->setPen(pen);
+    painter->setBrush(Qt::NoBrush);
+    painter->drawRect(option->rect.adjusted(0, 0, -1, -1));
+    painter->restore();
+}
+
+void PlatformStyle::drawControl(ControlElement element, const QStyleOption* option,
+                                QPainter* painter, const QWidget* widget) const {
+    QProxyStyle::drawControl(element, option, painter, widget);
+    const auto* button = qstyleoption_cast<const QStyleOptionButton*>(option);
+    if (!button) return;
+    if (element == CE_PushButtonBevel && (button->features & QStyleOptionButton::DefaultButton)) {
+        // The default button's extra border, so the player sees which button Enter presses.
+        painter->save();
+        painter->setPen(QPen(option->palette.color(QPalette::WindowText), 1));
+        painter->setBrush(Qt::NoBrush);
+        painter->drawRect(option->rect.adjusted(0, 0, -1, -1));
+        painter->restore();
+    } else if (element == CE_PushButton && (button->state & State_HasFocus)) {
+        // The focused button: a dotted rectangle just inside its frame.
+        QStyleOptionFocusRect focus;
+        focus.QStyleOption::operator=(*button);
+        focus.rect = button->rect.adjusted(4, 4, -4, -4);
+        drawPrimitive(PE_FrameFocusRect, &focus, painter, widget);
+    }
+}
+
+int PlatformStyle::styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
+                             QStyleHintReturn* returnData) const {
+    if (hint == SH_DialogButtonBox_ButtonsHaveIcons) return 0;
+    return QProxyStyle::styleHint(hint, option, widget, returnData);
+}
+
+void installPlatformStyle() { QApplication::setStyle(new PlatformStyle); }
+
+void drawFocusMark(QPainter& painter, const QWidget* widget, const QRect& rect) {
+    QStyleOptionFocusRect option;
+    option.initFrom(widget);
+    option.rect = rect;
+    widget->style()->drawPrimitive(QStyle::PE_FrameFocusRect, &option, &painter, widget);
+}

@@ -1,0 +1,102 @@
+#include <QMenuBar>
+
+#include "support/keys.h"
+#include "tablefixture.h"
+
+namespace {
+
+using TableKeys = TableTest;
+
+// Tab and Shift+Tab run round exactly the shown text boxes and buttons of each control set, in
+// rising tab index, whatever control the set started from.
+TEST_F(TableKeys, TabCyclesThroughTheShownControlsOfEachSet) {
+    ASSERT_EQ(QApplication::focusWidget(), form->textp1);
+    EXPECT_EQ(tabWalk(6), QStringList({"textd", "cmdOK", "textp1", "textd", "cmdOK", "textp1"}));
+    EXPECT_EQ(tabWalk(3, true), QStringList({"cmdOK", "textd", "textp1"}));
+
+    pressKey(Qt::Key_Return);  // Ok starts the game: the betting set, the bet box focused
+    ASSERT_EQ(QApplication::focusWidget(), form->Textbet);
+    EXPECT_EQ(tabWalk(4), QStringList({"cmdnewhand", "Textbet", "cmdnewhand", "Textbet"}));
+    EXPECT_EQ(tabWalk(2, true), QStringList({"cmdnewhand", "Textbet"}));
+
+    QTest::keyClicks(form->Textbet, "10");
+    pressKey(Qt::Key_Return);  // New Hand deals: the playing set
+    ASSERT_TRUE(form->cmdhitme->isVisible());
+    EXPECT_EQ(tabWalk(4), QStringList({"cmdsit", "cmdhitme", "cmdsit", "cmdhitme"}));
+    EXPECT_EQ(tabWalk(2, true), QStringList({"cmdsit", "cmdhitme"}));
+}
+
+// A bet typed after tabbing round the betting set lands in the bet box.
+TEST_F(TableKeys, ABetTypedAfterTabbingRoundLandsInTheBetBox) {
+    pressKey(Qt::Key_Return);
+    tabWalk(2);
+    QTest::keyClicks(QApplication::focusWidget(), "25");
+    EXPECT_EQ(form->Textbet->text(), "25");
+}
+
+// While the menu bar is in use, Enter and Escape belong to it: they open a menu or leave the menu
+// bar, and never press the window's default or cancel button.
+TEST_F(TableKeys, EnterAndEscapeInTheMenuBarPressNoButton) {
+    const struct {
+        const char* name;
+        std::vector<std::pair<Qt::Key, Qt::KeyboardModifiers>> keys;
+    } cases[] = {
+        {"Alt, Escape", {{Qt::Key_Alt, Qt::AltModifier}, {Qt::Key_Escape, Qt::NoModifier}}},
+        {"Alt, Enter", {{Qt::Key_Alt, Qt::AltModifier}, {Qt::Key_Return, Qt::NoModifier}}},
+        {"Alt+G, Escape, Escape",
+         {{Qt::Key_G, Qt::AltModifier},
+          {Qt::Key_Escape, Qt::NoModifier},
+          {Qt::Key_Escape, Qt::NoModifier}}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        for (const auto& [key, modifiers] : c.keys) {
+            pressKey(key, modifiers);
+            QApplication::processEvents();
+        }
+        // Close whatever menu is still open, then leave the menu bar.
+        while (QWidget* popup = QApplication::activePopupWidget()) popup->close();
+        form->menuBar()->setActiveAction(nullptr);
+        QApplication::setActiveWindow(form.get());
+        form->textp1->setFocus();
+        QApplication::processEvents();
+        EXPECT_TRUE(form->textp1->isVisible()) << "a game was started";
+        EXPECT_TRUE(s->boxes.empty());
+    }
+
+    // In the betting set, Alt then Enter opens the Game menu instead of pressing New Hand.
+    pressKey(Qt::Key_Return);
+    QTest::keyClicks(form->Textbet, "10");
+    s->boxes.clear();
+    pressKey(Qt::Key_Alt, Qt::AltModifier);
+    pressKey(Qt::Key_Return);
+    QApplication::processEvents();
+    EXPECT_FALSE(form->cmdhitme->isVisible()) << "New Hand was pressed";
+    EXPECT_TRUE(s->boxes.empty());
+    while (QWidget* popup = QApplication::activePopupWidget()) popup->close();
+}
+
+// The button that has the focus shows a mark; a focused and an unfocused button look different,
+// and so do the default button and an ordinary one.
+TEST_F(TableKeys, TheFocusedButtonAndTheDefaultButtonAreMarked) {
+    pressKey(Qt::Key_Return);
+    QTest::keyClicks(form->Textbet, "10");
+    pressKey(Qt::Key_Return);
+    QPushButton* sit = form->cmdsit;
+    QPushButton* hit = form->cmdhitme;
+    ASSERT_TRUE(sit->isVisible());
+    hit->setFocus();
+    const QImage sitPlain = sit->grab().toImage();
+    pressKey(Qt::Key_Tab);
+    ASSERT_EQ(QApplication::focusWidget(), sit);
+    const QImage sitFocused = sit->grab().toImage();
+    EXPECT_NE(sitPlain, sitFocused);
+
+    // Hit Me is the default button: focused elsewhere, it still differs from Sit in its border.
+    const QImage hitDefault = hit->grab().toImage();
+    ASSERT_EQ(hitDefault.size(), sitPlain.size());
+    EXPECT_NE(hitDefault.pixel(0, hitDefault.height() / 2),
+              sitPlain.pixel(0, sitPlain.height() / 2));
+}
+
+}  // namespace
