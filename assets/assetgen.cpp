@@ -100,6 +100,7 @@ QList<QRgb> buildPalette(const QImage& img, const QList<QRgb>& keys, int maxColo
     }
     std::sort(all.colours.begin(), all.colours.end());
     const int room = maxColours - int(palette.size());
+    if (room <= 0) return palette;
     if (int(all.colours.size()) <= room) {
         for (const auto& c : all.colours) palette << c.first;
         return palette;
@@ -1105,11 +1106,13 @@ QImage drawNotePage(int w, int h) {
 // ---------------------------------------------------------------------------------------------
 // Board-game demo.
 
+// A die face is white and black only: drawn smooth, then every pixel is taken to the nearer of
+// the two, so the two-pixel outline and the pips are solid black with no grey edge.
 QImage drawDie(int w, int h, int k) {
     QImage img = newImage(w, h, kWhite);
     QPainter p(&img);
     p.setRenderHint(QPainter::Antialiasing, true);
-    p.setPen(QPen(kBlack, 1.5));
+    p.setPen(QPen(kBlack, 2));
     p.setBrush(kWhite);
     p.drawRoundedRect(QRectF(1, 1, w - 2, h - 2), 8, 8);
     const double cx = w / 2.0, cy = h / 2.0, dx = 11.5, dy = 11;
@@ -1122,7 +1125,7 @@ QImage drawDie(int w, int h, int k) {
     p.setBrush(kBlack);
     for (const QPointF& c : pips) p.drawEllipse(c, 4.2, 4.2);
     p.end();
-    return toIndexed(img, {kWhite.rgb(), kBlack.rgb()});
+    return toIndexed(img, {kWhite.rgb(), kBlack.rgb()}, 2);
 }
 
 QImage drawSolid(int w, int h, QRgb colour) {
