@@ -81,6 +81,20 @@ TEST(Assets, TheNameListIsCompleteAndUnknownNamesGiveNothing) {
     EXPECT_TRUE(assets::pixmap("s11").isNull());
 }
 
+TEST(Assets, EachPictureIsDecodedOnceAndSharedByEveryUse) {
+    for (const char* name : {"fish", "asp", "board", "icon16"}) {
+        SCOPED_TRACE(name);
+        EXPECT_EQ(assets::pixmap(name).cacheKey(), assets::pixmap(name).cacheKey());
+        EXPECT_EQ(assets::image(name).cacheKey(), assets::image(name).cacheKey());
+    }
+    EXPECT_NE(assets::pixmap("fish").cacheKey(), assets::pixmap("rose").cacheKey());
+    // A copy that is painted on parts from the shared picture and leaves it as it was.
+    QImage copy = assets::image("die1");
+    copy.setPixel(22, 21, 0);
+    copy.setColor(0, qRgb(1, 2, 3));
+    EXPECT_EQ(assets::image("die1").pixel(22, 21), qRgb(0, 0, 0));
+}
+
 TEST(Assets, CardFacesAreWhiteWithGreyCornersAndSuitColouredMarks) {
     for (const QString& face : faceNames()) {
         SCOPED_TRACE(face.toStdString());
