@@ -1,6 +1,7 @@
 #include "assets/assets.h"
 
-#include <QFile>
+#include <QCoreApplication>
+#include <QHash>
 
 #include "assets/pictures.h"
 
@@ -26,10 +27,7 @@ bool known(const QString& name) {
     return false;
 }
 
-}  // namespace
-
-QImage image(const QString& name) {
-    if (!known(name)) return QImage();
+QImage decode(const QString& name) {
     ensureResources();
     QImage img(QStringLiteral(":/assets/%1.png").arg(name));
     if (!img.isNull() && img.format() != QImage::Format_Indexed8) {
@@ -38,10 +36,53 @@ QImage image(const QString& name) {
     return img;
 }
 
+// Each picture decoded once, as an image and as a pixmap, shared by every window that shows
+// it. The pictures live as long as the application object: they are dropped at the start of
+// its destruction, while the toolkit that made the pixmaps is still there. Used from the GUI
+// thread only.
+struct Decoded {
+    QHash<QString, QImage> images;
+    QHash<QString, QPixmap> pixmaps;
+};
+
+Decoded* decoded = nullptr;
+
+void dropDecoded() {
+    delete decoded;
+    decoded = nullptr;
+}
+
+// The store of decoded pictures, or null while there is no application object.
+Decoded* store() {
+    if (!decoded && QCoreApplication::instance()) {
+        decoded = new Decoded;
+        qAddPostRoutine(dropDecoded);
+    }
+    return decoded;
+}
+
+}  // namespace
+
+QImage image(const QString& name) {
+    if (!known(name)) return QImage();
+    Decoded* d = store();
+    if (!d) return decode(name);
+    const auto found = d->images.constFind(name);
+    if (found != d->images.constEnd()) return *found;
+    const QImage img = decode(name);
+    d->images.insert(name, img);
+    return img;
+}
+
 QPixmap pixmap(const QString& name) {
-    const QImage img = image(name);
-    if (img.isNull()) return QPixmap();
-    return QPixmap::fromImage(img);
+    if (!known(name)) return QPixmap();
+    Decoded* d = store();
+    if (!d) return QPixmap();
+    const auto found = d->pixmaps.constFind(name);
+    if (found != d->pixmaps.constEnd()) return *found;
+    const QPixmap pm = QPixmap::fromImage(image(name));
+    d->pixmaps.insert(name, pm);
+    return pm;
 }
 
 QStringList names() {

@@ -9,9 +9,12 @@
 
 namespace assets {
 
-// The embedded 8-bit indexed picture; a null QImage for an unknown name.
+// The embedded 8-bit indexed picture; a null QImage for an unknown name. Each picture is
+// decoded once and shared (a copy that is changed parts from it).
 QImage image(const QString& name);
-// The same picture as a pixmap (needs a QGuiApplication); a null pixmap for an unknown name.
+// The same picture as a pixmap, made once and shared by every use; a null pixmap for an
+// unknown name or without a QGuiApplication. The shared pixmaps are dropped as the application
+// object is destroyed.
 QPixmap pixmap(const QString& name);
 // Every picture's name.
 QStringList names();

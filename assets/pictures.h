@@ -1,6 +1,6 @@
 // The one list of pictures: name and exact size in pixels (width, height).
-// The generator draws from it, the library lists it, and CMake reads the names from it
-// (one entry per line, in the form {"name", width, height},) to know the generated files.
+// The generator draws each at its size and lists the files it wrote in the resource list; the
+// library knows the names from it.
 #pragma once
 
 namespace assets {

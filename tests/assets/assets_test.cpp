@@ -81,6 +81,20 @@ TEST(Assets, TheNameListIsCompleteAndUnknownNamesGiveNothing) {
     EXPECT_TRUE(assets::pixmap("s11").isNull());
 }
 
+TEST(Assets, EachPictureIsDecodedOnceAndSharedByEveryUse) {
+    for (const char* name : {"fish", "asp", "board", "icon16"}) {
+        SCOPED_TRACE(name);
+        EXPECT_EQ(assets::pixmap(name).cacheKey(), assets::pixmap(name).cacheKey());
+        EXPECT_EQ(assets::image(name).cacheKey(), assets::image(name).cacheKey());
+    }
+    EXPECT_NE(assets::pixmap("fish").cacheKey(), assets::pixmap("rose").cacheKey());
+    // A copy that is painted on parts from the shared picture and leaves it as it was.
+    QImage copy = assets::image("die1");
+    copy.setPixel(22, 21, 0);
+    copy.setColor(0, qRgb(1, 2, 3));
+    EXPECT_EQ(assets::image("die1").pixel(22, 21), qRgb(0, 0, 0));
+}
+
 TEST(Assets, CardFacesAreWhiteWithGreyCornersAndSuitColouredMarks) {
     for (const QString& face : faceNames()) {
         SCOPED_TRACE(face.toStdString());
@@ -138,19 +152,89 @@ TEST(Assets, EachDieFaceShowsItsNumberOfPips) {
         EXPECT_EQ(die.pixel(die.width() / 2 - 16, 4), qRgb(255, 255, 255));
         // Inside the black outline only the pips are dark.
         EXPECT_EQ(darkBlobs(die, QRect(5, 5, die.width() - 10, die.height() - 10)), k);
+        // White and black only: no grey edge to the outline or the pips.
+        int other = 0;
+        for (int y = 0; y < die.height(); ++y) {
+            for (int x = 0; x < die.width(); ++x) {
+                const QRgb c = die.pixel(x, y);
+                if (c != qRgb(255, 255, 255) && c != qRgb(0, 0, 0)) ++other;
+            }
+        }
+        EXPECT_EQ(other, 0);
     }
 }
 
-TEST(Assets, BarsAreSolidAndTheBoardHasAWhiteCentreAndStrip) {
-    const QImage navy = assets::image("navybar");
-    const QImage blue = assets::image("bluebar");
-    for (int y = 0; y < navy.height(); ++y) EXPECT_EQ(navy.pixel(y % 9, y), qRgb(0, 0, 128));
-    for (int y = 0; y < blue.height(); ++y) EXPECT_EQ(blue.pixel(y % 9, y), qRgb(0, 128, 255));
-    const QImage board = assets::image("board");
-    for (const QPoint p : {QPoint(0, 0), QPoint(131, 445), QPoint(385, 220), QPoint(250, 100),
-                           QPoint(560, 380), QPoint(644, 445)}) {
-        EXPECT_EQ(board.pixel(p), qRgb(255, 255, 255)) << p.x() << "," << p.y();
+// Colours the pictures are known by, exactly, at the places where they show.
+struct ColourAt {
+    const char* picture;
+    const char* place;
+    QPoint at;  // a negative coordinate counts back from the right or bottom edge
+    QRgb colour;
+};
+
+const QRgb kWhite = qRgb(0xFF, 0xFF, 0xFF);
+const QRgb kBlack = qRgb(0x00, 0x00, 0x00);
+const QRgb kSilver = qRgb(0xC0, 0xC0, 0xC0);
+const QRgb kNavy = qRgb(0x00, 0x00, 0x80);
+
+const ColourAt kColours[] = {
+    // Die faces: a white square outlined in black, with black pips.
+    {"die1", "outline, top middle", {22, 0}, kBlack},
+    {"die1", "outline, top middle, inner pixel", {22, 1}, kBlack},
+    {"die1", "outline, left middle", {0, 21}, kBlack},
+    {"die1", "outline, right middle", {-1, 21}, kBlack},
+    {"die1", "outline, bottom middle", {22, -1}, kBlack},
+    {"die1", "the one pip", {22, 21}, kBlack},
+    {"die1", "face, inside the outline", {6, 21}, kWhite},
+    {"die6", "outline, left middle", {1, 21}, kBlack},
+    {"die6", "outline, top near the corner", {10, 0}, kBlack},
+    {"die6", "pip, top left", {10, 10}, kBlack},
+    {"die6", "pip, bottom right", {33, 32}, kBlack},
+    {"die6", "face between the pips", {22, 21}, kWhite},
+    // The colour bars are solid.
+    {"navybar", "top left", {0, 0}, kNavy},
+    {"navybar", "bottom right", {-1, -1}, kNavy},
+    {"bluebar", "top left", {0, 0}, qRgb(0x00, 0x80, 0xFF)},
+    {"bluebar", "bottom right", {-1, -1}, qRgb(0x00, 0x80, 0xFF)},
+    // The board lies on white: the strip left of the ring and the ring's centre.
+    {"board", "top left", {0, 0}, kWhite},
+    {"board", "strip, bottom", {131, -1}, kWhite},
+    {"board", "bottom right", {-1, -1}, kWhite},
+    {"board", "centre", {385, 220}, kWhite},
+    {"board", "centre, upper left", {250, 100}, kWhite},
+    {"board", "centre, lower right", {560, 380}, kWhite},
+    // The icon: a red diamond on a dark ground, in the sixteen-colour palette.
+    {"icon32", "diamond", {12, 18}, qRgb(0xFF, 0x00, 0x00)},
+    {"icon32", "ground", {2, 2}, kNavy},
+    {"icon16", "diamond", {6, 9}, qRgb(0xFF, 0x00, 0x00)},
+    {"icon16", "ground", {1, 1}, kNavy},
+    // Cards are white, with silver beyond their rounded corners, as is the About dialog's ace.
+    {"asp", "beyond the corner", {0, 0}, kSilver},
+    {"asp", "card", {3, 51}, kWhite},
+    {"aboutace", "beyond the corner", {-1, -1}, kSilver},
+    {"aboutace", "card", {2, 23}, kWhite},
+    {"fish", "beyond the corner", {0, -1}, kSilver},
+    {"fish", "rim", {1, 51}, kWhite},
+    {"rose", "beyond the corner", {-1, 0}, kSilver},
+    {"graff", "beyond the corner", {0, 0}, kSilver},
+    {"palm", "beyond the corner", {-1, -1}, kSilver},
+    {"castle", "beyond the corner", {0, 0}, kSilver},
+    {"castle", "rim", {-3, 50}, kWhite},
+};
+
+TEST(Assets, PicturesShowTheirColoursExactly) {
+    for (const ColourAt& c : kColours) {
+        const QImage img = assets::image(c.picture);
+        ASSERT_FALSE(img.isNull()) << c.picture;
+        const QPoint at(c.at.x() < 0 ? img.width() + c.at.x() : c.at.x(),
+                        c.at.y() < 0 ? img.height() + c.at.y() : c.at.y());
+        EXPECT_EQ(QColor(img.pixel(at)).name().toStdString(), QColor(c.colour).name().toStdString())
+            << c.picture << ": " << c.place << " (" << at.x() << "," << at.y() << ")";
     }
+}
+
+TEST(Assets, TheBoardsRingHasItsEdgesWhereTheWindowExpectsThem) {
+    const QImage board = assets::image("board");
     // The board's outer edge lies on pixels 132 and 637 across, 6 and 437 down.
     EXPECT_LT(qGray(board.pixel(132, 200)), 60);
     EXPECT_LT(qGray(board.pixel(637, 200)), 60);
