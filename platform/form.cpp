@@ -28,9 +28,6 @@ void Form::load() {
 
 void Form::showForm() {
     load();
-    // The window system maximizes a window that opens maximized and keeps this size as the one it
-    // returns to when the window is restored.
-    if (!isVisible()) applyNormalSize();
     show();
 }
 
@@ -71,22 +68,14 @@ void Form::setFixedClientSize(int widthTwips, int heightTwips) {
 }
 
 void Form::setNormalClientSize(int widthTwips, int heightTwips) {
-    normalClientSize_ = QSize(tw(widthTwips), tw(heightTwips));
+    const QSize client(tw(widthTwips), tw(heightTwips));
     client_->setMinimumSize(1, 1);
-    applyNormalSize();
-}
-
-void Form::applyNormalSize() {
-    if (normalClientSize_.isEmpty()) return;
     // The menu bar lies above the client area, so the window is that much taller.
     int menuHeight = 0;
     if (QWidget* menu = menuWidget())
-        menuHeight = menu->hasHeightForWidth() ? menu->heightForWidth(normalClientSize_.width())
+        menuHeight = menu->hasHeightForWidth() ? menu->heightForWidth(client.width())
                                                : menu->sizeHint().height();
-    // Resizing a window that is not on the screen yet drops its maximized state; it keeps it.
-    const Qt::WindowStates state = windowState();
-    resize(normalClientSize_.width(), normalClientSize_.height() + menuHeight);
-    setWindowState(state);
+    resize(client.width(), client.height() + menuHeight);
 }
 
 void Form::setDefaultButton(QPushButton* button) {

@@ -34,8 +34,9 @@ class Form : public QMainWindow {
     QWidget* client() const { return client_; }
     // Fixes the client area's size (twips) for windows that cannot be resized.
     void setFixedClientSize(int widthTwips, int heightTwips);
-    // The client area's size (twips) at normal size, below the menu bar; a maximized window
-    // returns to it when it is restored.
+    // The client area's size (twips) at normal size, below the menu bar, the size a maximized
+    // window returns to when it is restored. Set it once the menu bar is built and before the
+    // window is maximized: the window system keeps the size the window had then.
     void setNormalClientSize(int widthTwips, int heightTwips);
 
     // Draws the shown window on the screen at once: waits, a second at most, until the window
@@ -54,12 +55,10 @@ class Form : public QMainWindow {
 
   private:
     void pressRole(QPushButton* button);
-    void applyNormalSize();
 
     QWidget* client_;
     QPointer<QPushButton> defaultButton_;
     QPointer<QPushButton> cancelButton_;
-    QSize normalClientSize_;
     bool loaded_ = false;
     bool unloaded_ = false;
 };

@@ -28,11 +28,11 @@ frmMain::frmMain() {
     setWindowIcon(assets::appIcon());
     setWindowFlags(Qt::Window | Qt::FramelessWindowHint);
     setFont(namedFont(QStringLiteral("MS Sans Serif"), 8.25));
+    buildControls();
+    buildMenus();
     // Normal size 9480 x 6510 twips of client area; the window opens maximized.
     setNormalClientSize(9480, 6510);
     setWindowState(Qt::WindowMaximized);
-    buildControls();
-    buildMenus();
 }
 
 frmMain::~frmMain() = default;

@@ -4,6 +4,7 @@
 
 #include <QApplication>
 #include <QInputDialog>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QSignalSpy>
@@ -160,6 +161,25 @@ TEST(ProductionBoxes, MessageBoxAndInputBoxAnswer) {
 
     QTimer::singleShot(50, [] { QApplication::activeModalWidget()->close(); });
     EXPECT_EQ(real.inputBox("How much?", "Title"), "");
+
+    // Texts that look like markup are shown as they are, in boxes and prompts alike.
+    const QString name = QStringLiteral("Good luck <b>Ann</b> & <i>co</i>");
+    const auto shownAsPlainText = [name] {
+        QWidget* box = QApplication::activeModalWidget();
+        ASSERT_NE(box, nullptr);
+        bool found = false;
+        for (QLabel* label : box->findChildren<QLabel*>()) {
+            if (label->text() != name) continue;
+            found = true;
+            EXPECT_EQ(label->textFormat(), Qt::PlainText);
+        }
+        EXPECT_TRUE(found);
+        box->close();
+    };
+    QTimer::singleShot(50, shownAsPlainText);
+    real.msgBox(name, MsgButtons::OkOnly, QString());
+    QTimer::singleShot(50, shownAsPlainText);
+    real.inputBox(name, "Title");
 
     for (int i = 0; i < 10000; ++i) {
         const float r = real.rnd();
