@@ -11,6 +11,68 @@ namespace {
 
 bool isDigit(QChar c) { return c >= QLatin1Char('0') && c <= QLatin1Char('9'); }
 
+// The invisible marks that set the direction of the text around a number (left-to-right,
+// right-to-left and Arabic letter marks). Locales written right to left put them in their signs and
+// currency forms; they carry no part of the number.
+bool isDirectionMark(char32_t c) { return c == 0x200E || c == 0x200F || c == 0x061C; }
+
+QString withoutDirectionMarks(const QString& text) {
+    QString out = text;
+    out.removeIf([](QChar c) { return isDirectionMark(c.unicode()); });
+    return out;
+}
+
+// The typed text as the readers see it: the locale's own digits turned into 0 to 9 and the
+// direction marks taken out, wherever they stand. Plain digits stay as they are in every locale.
+QString plainText(const QString& text, const QLocale& locale) {
+    const QList<uint> zero = locale.zeroDigit().toUcs4();
+    const char32_t localeZero = zero.isEmpty() ? U'0' : zero.first();
+    const bool ownDigits = localeZero != U'0';
+    QString out;
+    bool changed = false;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const QChar c = text.at(i);
+        const bool pair =
+            c.isHighSurrogate() && i + 1 < text.size() && text.at(i + 1).isLowSurrogate();
+        const char32_t code = pair ? QChar::surrogateToUcs4(c, text.at(i + 1)) : c.unicode();
+        const bool digit = ownDigits && code >= localeZero && code <= localeZero + 9;
+        if (!changed && (digit || isDirectionMark(code))) {
+            changed = true;
+            out = text.left(i);  // the text so far stays as typed
+            out.reserve(text.size());
+        }
+        if (changed) {
+            if (digit) {
+                out += QLatin1Char(char('0' + (code - localeZero)));
+            } else if (!isDirectionMark(code)) {
+                out += c;
+                if (pair) out += text.at(i + 1);
+            }
+        }
+        if (pair) ++i;
+    }
+    return changed ? out : text;
+}
+
+// The signs and separators of the locale's numbers as typed text is read against them: without
+// direction marks, as the text itself is read. The currency sign is the one the locale's own
+// currency form writes: its symbol, or the currency's code where the locale has no symbol.
+struct NumberForm {
+    explicit NumberForm(const QLocale& locale)
+        : decimal(withoutDirectionMarks(locale.decimalPoint())),
+          group(withoutDirectionMarks(locale.groupSeparator())),
+          currency(withoutDirectionMarks(locale.currencySymbol().isEmpty()
+                                             ? locale.currencySymbol(QLocale::CurrencyIsoCode)
+                                             : locale.currencySymbol())),
+          minus(withoutDirectionMarks(locale.negativeSign())),
+          plus(withoutDirectionMarks(locale.positiveSign())) {}
+    QString decimal;
+    QString group;
+    QString currency;
+    QString minus;
+    QString plus;
+};
+
 // Blanks allowed around a typed number: spaces, tabs and the no-break spaces some locales put
 // between the currency sign and the amount.
 bool isBlank(QChar c) {
@@ -32,15 +94,10 @@ bool plainToDouble(const QByteArray& plain, double& value) {
 // writing the number it finds in plain C form.
 class WholeTextReader {
   public:
-    explicit WholeTextReader(QStringView text) : text_(text) {
-        const QLocale locale;
-        decimal_ = locale.decimalPoint();
-        group_ = locale.groupSeparator();
-        currency_ = locale.currencySymbol();
-        minus_ = locale.negativeSign();
-        plus_ = locale.positiveSign();
+    WholeTextReader(const QString& text, const QLocale& locale)
+        : text_(plainText(text, locale)), form_(locale) {
         // Where the locale groups digits with a (no-break) blank, a typed plain blank groups too.
-        blankGroups_ = group_.size() == 1 && isBlank(group_.at(0));
+        blankGroups_ = form_.group.size() == 1 && isBlank(form_.group.at(0));
     }
 
     bool read(double& value) {
@@ -52,7 +109,7 @@ class WholeTextReader {
         for (int k = 0; k < 2; ++k) {
             if (!haveSign && readSign(negative)) {
                 haveSign = true;
-            } else if (!haveCurrency && take(currency_)) {
+            } else if (!haveCurrency && take(form_.currency)) {
                 haveCurrency = true;
             } else {
                 break;
@@ -67,7 +124,7 @@ class WholeTextReader {
         if (!readExponent(plain)) return false;
 
         skipBlanks();
-        if (!haveCurrency && take(currency_)) skipBlanks();
+        if (!haveCurrency && take(form_.currency)) skipBlanks();
         if (pos_ != text_.size()) return false;
         return plainToDouble(plain, value);
     }
@@ -81,7 +138,7 @@ class WholeTextReader {
     }
 
     bool startsWithAt(qsizetype at, const QString& token) const {
-        return !token.isEmpty() && text_.mid(at).startsWith(token);
+        return !token.isEmpty() && QStringView(text_).mid(at).startsWith(token);
     }
 
     bool take(const QString& token) {
@@ -91,16 +148,16 @@ class WholeTextReader {
     }
 
     bool readSign(bool& negative) {
-        if (take(QStringLiteral("-")) || take(minus_)) {
+        if (take(QStringLiteral("-")) || take(form_.minus)) {
             negative = true;
             return true;
         }
-        return take(QStringLiteral("+")) || take(plus_);
+        return take(QStringLiteral("+")) || take(form_.plus);
     }
 
     // Length of the group separator at `at`, or 0 when there is none.
     qsizetype groupSeparatorAt(qsizetype at) const {
-        if (startsWithAt(at, group_)) return group_.size();
+        if (startsWithAt(at, form_.group)) return form_.group.size();
         if (blankGroups_ && at < text_.size() && text_.at(at) == QLatin1Char(' ')) return 1;
         return 0;
     }
@@ -133,7 +190,7 @@ class WholeTextReader {
         if (sinceSeparator >= 0 && sinceSeparator != 3) return false;
 
         qsizetype fractionDigits = 0;
-        if (take(decimal_)) {
+        if (take(form_.decimal)) {
             plain += '.';
             while (isDigit(current())) {
                 plain += char(current().unicode());
@@ -159,13 +216,9 @@ class WholeTextReader {
         return true;
     }
 
-    QStringView text_;
+    QString text_;
+    const NumberForm form_;
     qsizetype pos_ = 0;
-    QString decimal_;
-    QString group_;
-    QString currency_;
-    QString minus_;
-    QString plus_;
     bool blankGroups_ = false;
 };
 
@@ -192,7 +245,7 @@ QString singleToText(float value) {
 
 double toDouble(const QString& text, bool* ok) {
     double value = 0;
-    const bool read = WholeTextReader(text).read(value);
+    const bool read = WholeTextReader(text, QLocale()).read(value);
     if (ok) *ok = read;
     return read ? value : 0.0;
 }
@@ -215,7 +268,10 @@ qint16 toInteger16(double value, bool* ok) {
     return qint16(rounded);
 }
 
-double leadingNumber(const QString& text) {
+double leadingNumber(const QString& typed) {
+    const QLocale locale;
+    const QString text = plainText(typed, locale);
+    const NumberForm form(locale);
     const qsizetype size = text.size();
     qsizetype pos = 0;
     // The next character that counts, after any skipped blanks; a null character at the end.
@@ -225,13 +281,22 @@ double leadingNumber(const QString& text) {
     };
 
     QByteArray plain;
+    // A sign: plain or the locale's own.
+    auto take = [&](QLatin1Char sign, const QString& localeSign) {
+        next();
+        const QStringView rest = QStringView(text).mid(pos);
+        const qsizetype length = rest.startsWith(sign) ? 1
+                                 : !localeSign.isEmpty() && rest.startsWith(localeSign)
+                                     ? localeSign.size()
+                                     : 0;
+        pos += length;
+        return length > 0;
+    };
     auto readSign = [&] {
-        if (next() == QLatin1Char('-')) {
+        if (take(QLatin1Char('-'), form.minus))
             plain += '-';
-            ++pos;
-        } else if (next() == QLatin1Char('+')) {
-            ++pos;
-        }
+        else
+            take(QLatin1Char('+'), form.plus);
     };
     auto readDigits = [&] {
         qsizetype count = 0;

@@ -4,6 +4,12 @@
 
 // Number text: turning amounts into the text the labels show, and reading the numbers a player
 // types. All of these read the default locale, QLocale(), at the time of the call.
+//
+// The three readings of typed text take the locale's own digits (Persian, Arabic-Indic,
+// Devanagari, ...) as they take 0 to 9, which are read in every locale, and pass over the
+// direction marks (U+200E, U+200F, U+061C) that right-to-left locales put around signs and
+// currency signs, wherever they stand; the locale's signs and currency sign are matched without
+// their marks, so its minus sign is read on its own as well.
 namespace numtext {
 
 // Number-to-text form of a single-precision amount: at most seven significant digits, shortest
@@ -15,7 +21,8 @@ namespace numtext {
 QString singleToText(float value);
 
 // Numeric test: does the whole text read as a number under the locale (blanks around it allowed,
-// the locale's decimal separator, digit grouping and the locale's currency sign understood)?
+// the locale's decimal separator, digit grouping and the locale's currency sign understood; the
+// currency sign is the locale's symbol, or its currency code where it has no symbol)?
 // Accepted: blanks (space, tab, no-break spaces) around; an optional sign and an optional currency
 // sign in either order in front, or the currency sign after the number instead; digits in groups
 // of three between the locale's group separators (a plain blank also groups where the locale
@@ -34,11 +41,11 @@ double toDouble(const QString& text, bool* ok = nullptr);
 qint16 toInteger16(double value, bool* ok = nullptr);
 
 // Leading-number reading: the number at the start of the text. Blanks, tabs and line feeds are
-// skipped wherever they stand; then an optional sign, digits with at most one period as the
-// decimal separator, and optionally an exponent (E or D in either case, an optional sign and
-// digits). Reading stops at the first character that cannot continue the number; 0 when no number
-// leads, and 0 when the number is too large for a double. The period is the separator whatever
-// the locale.
+// skipped wherever they stand; then an optional sign (plain or the locale's), digits with at most
+// one period as the decimal separator, and optionally an exponent (E or D in either case, an
+// optional sign and digits). Reading stops at the first character that cannot continue the
+// number; 0 when no number leads, and 0 when the number is too large for a double. The period is
+// the separator whatever the locale.
 double leadingNumber(const QString& text);
 
 }  // namespace numtext

@@ -96,9 +96,27 @@ bool ProductionServices::startProcess(const QString& program, const QStringList&
     return QProcess::startDetached(program, arguments);
 }
 
+#ifdef Q_OS_WIN
+#include <QDir>
+#include <string>
+
+#include "platform/win32.h"
+#endif
+
+// Ordinary files only, as a directory listing that asks for no attributes yields them: hidden
+// files, system files and folders do not count. Where files carry no such attributes, a name
+// that starts with a dot is the hidden one.
 bool ProductionServices::fileExists(const QString& path) {
+#ifdef Q_OS_WIN
+    const std::wstring native = QDir::toNativeSeparators(path).toStdWString();
+    const DWORD attributes = GetFileAttributesW(native.c_str());
+    if (attributes == INVALID_FILE_ATTRIBUTES) return false;
+    return (attributes &
+            (FILE_ATTRIBUTE_DIRECTORY | FILE_ATTRIBUTE_HIDDEN | FILE_ATTRIBUTE_SYSTEM)) == 0;
+#else
     const QFileInfo info(path);
-    return info.exists() && info.isFile();
+    return info.isFile() && !info.isHidden();
+#endif
 }
 
 Registry& ProductionServices::registry() { return *registry_; }

@@ -12,13 +12,7 @@ namespace {
 constexpr Registry::Key kLocalMachineRoot = Registry::HKEY_LOCAL_MACHINE;
 }  // namespace
 
-#ifndef WIN32_LEAN_AND_MEAN
-#define WIN32_LEAN_AND_MEAN
-#endif
-#ifndef NOMINMAX
-#define NOMINMAX
-#endif
-#include <windows.h>
+#include "platform/win32.h"
 
 namespace {
 

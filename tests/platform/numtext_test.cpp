@@ -163,6 +163,71 @@ TEST(NumTextReading, BlankGroupingOfFrance) {
     });
 }
 
+TEST(NumTextReading, PersianDigitsAndDirectionMarks) {
+    DefaultLocale locale(QLocale(QLocale::Persian, QLocale::Iran));
+    checkReadings({
+        {"۱۵۰", true, 150, 150},
+        {"150", true, 150, 150},  // plain digits still read
+        {"\u200E۱۵۰", true, 150, 150},
+        {"\u200F۱۵۰", true, 150, 150},
+        {"\u061C۱۵۰", true, 150, 150},
+        {"\u200E−۱۰۰", true, -100, -100},  // the locale's own minus sign, with its mark
+        {"−۱۰۰", true, -100, -100},        // and on its own
+        {"-100", true, -100, -100},
+        {"۱۵۰٫۵", true, 150.5, 150},  // the locale's decimal separator ends the leading number
+        {"۱٬۱۵۰", true, 1150, 1},
+        {"\u200Eریال\u00A0۱۵۰", true, 150, 0},  // the locale's own currency form
+        {"۱۵۰.۵", false, 0, 150.5},
+        {"۱۵۰x", false, 0, 150},
+        {"\u200E", false, 0, 0},
+        {"−", false, 0, 0},
+    });
+}
+
+TEST(NumTextReading, ArabicDigitsOfEgypt) {
+    DefaultLocale locale(QLocale(QLocale::Arabic, QLocale::Egypt));
+    checkReadings({
+        {"١٥٠", true, 150, 150},
+        {"150", true, 150, 150},
+        {"\u061C-١٥٠", true, -150, -150},
+        {"٠٫٥", true, 0.5, 0},
+        {"١٥٠\u00A0ج.م.\u200F", true, 150, 150},
+        {"۱۵۰", false, 0, 0},  // the digits of another locale
+    });
+}
+
+// Every locale reads back the amounts it writes itself, and plain digits besides.
+TEST(NumTextReading, EveryLocaleReadsItsOwnNumbers) {
+    const QList<QLocale> all =
+        QLocale::matchingLocales(QLocale::AnyLanguage, QLocale::AnyScript, QLocale::AnyTerritory);
+    for (const QLocale& l : all) {
+        DefaultLocale locale(l);
+        const struct {
+            QString text;
+            double whole;
+            bool leadingToo;  // the leading-number reading gives the same value
+        } cases[] = {
+            {l.toString(150), 150, true},
+            {l.toString(-150), -150, true},
+            {l.toString(1150.5), 1150.5, false},
+            {l.toCurrencyString(150), 150, false},
+            {QStringLiteral("150"), 150, true},
+            {QStringLiteral("-150"), -150, true},
+        };
+        for (const auto& c : cases) {
+            bool ok = false;
+            const double whole = numtext::toDouble(c.text, &ok);
+            EXPECT_TRUE(ok && numtext::isNumeric(c.text) && whole == c.whole)
+                << l.bcp47Name().toStdString() << " \"" << c.text.toStdString() << "\" read as "
+                << whole;
+            if (c.leadingToo) {
+                EXPECT_EQ(numtext::leadingNumber(c.text), c.whole)
+                    << l.bcp47Name().toStdString() << " \"" << c.text.toStdString() << "\"";
+            }
+        }
+    }
+}
+
 TEST(NumTextReading, BadInputNeverCrashesNorOverflows) {
     DefaultLocale locale(QLocale::c());
     const qsizetype megabyte = 1 << 20;
