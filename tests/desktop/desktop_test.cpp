@@ -1,0 +1,193 @@
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QMainWindow>
+#include <QMenuBar>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QScreen>
+#include <QTest>
+#include <QTimer>
+#include <functional>
+
+#include "boarddemo/pendrova.h"
+#include "platform/productionservices.h"
+#include "platform/twips.h"
+#include "support/scriptedservices.h"
+#include "table/frmmain.h"
+#include "table/frmsplash.h"
+#include "table/module1.h"
+
+namespace {
+
+// What the screen shows in a rectangle (global coordinates).
+QImage screenAt(const QRect& rect) {
+    return QGuiApplication::primaryScreen()
+        ->grabWindow(0, rect.x(), rect.y(), rect.width(), rect.height())
+        .toImage()
+        .convertToFormat(QImage::Format_RGB32);
+}
+
+// The share of pixels in which two pictures of one size differ.
+double differingShare(const QImage& a, const QImage& b) {
+    if (a.size() != b.size()) return 1.0;
+    int differing = 0;
+    for (int y = 0; y < a.height(); ++y)
+        for (int x = 0; x < a.width(); ++x)
+            if (a.pixel(x, y) != b.pixel(x, y)) ++differing;
+    return double(differing) / (a.width() * a.height());
+}
+
+// Watches the start of the program: when the table window begins to be built, it compares what
+// the screen shows where the splash stands with the splash's own picture of itself.
+class SplashWatch : public QObject {
+  public:
+    bool checked = false;
+    double differing = 1.0;
+
+  protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (checked || event->type() != QEvent::ChildAdded) return false;
+        frmSplash* splash = DefaultInstance<frmSplash>::peek();
+        auto* window = qobject_cast<QMainWindow*>(watched);
+        if (!splash || !window || window == splash) return false;
+        checked = true;
+        QWidget* client = splash->client();
+        const QImage drawn = client->grab().toImage().convertToFormat(QImage::Format_RGB32);
+        // The splash stands centred on the screen (the window system reports its place late).
+        QRect frame(QPoint(), splash->frameGeometry().size());
+        frame.moveCenter(QGuiApplication::primaryScreen()->availableGeometry().center());
+        const QRect onScreen(frame.topLeft() + client->pos(), client->size());
+        differing = differingShare(screenAt(onScreen), drawn);
+        return false;
+    }
+};
+
+TEST(Desktop, TheSplashIsOnTheScreenBeforeTheTableIsBuiltAtEveryStart) {
+    ScriptedServicesScope s;
+    for (int start = 1; start <= 4; ++start) {
+        SCOPED_TRACE(start);
+        SplashWatch watch;
+        qApp->installEventFilter(&watch);
+        Main();
+        qApp->removeEventFilter(&watch);
+        EXPECT_TRUE(watch.checked);
+        EXPECT_LT(watch.differing, 0.01);
+        delete mainform;
+        mainform = nullptr;
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QTest::qWait(200);
+    }
+}
+
+// Waits until the window manager has maximized a window, restores it, and returns the client
+// area's size once the window manager has restored it.
+QSize restoredClientSize(Form& window, const QSize& expected) {
+    EXPECT_TRUE(QTest::qWaitFor([&] { return window.client()->width() > expected.width(); }, 5000))
+        << "the window did not open maximized";
+    window.showNormal();
+    (void)QTest::qWaitFor([&] { return window.client()->size() == expected; }, 5000);
+    return window.client()->size();
+}
+
+TEST(Desktop, RestoredWindowsHaveTheirDesignedClientAreaBelowTheMenuBar) {
+    ScriptedServicesScope s;
+    Main();
+    ASSERT_NE(mainform, nullptr);
+    EXPECT_EQ(restoredClientSize(*mainform, twSize(9480, 6510)), twSize(9480, 6510));
+    EXPECT_EQ(mainform->client()->y(), mainform->menuBar()->geometry().bottom() + 1);
+    delete mainform;
+    mainform = nullptr;
+
+    Pendrova& demo = DefaultInstance<Pendrova>::get();
+    demo.showForm();
+    EXPECT_EQ(restoredClientSize(demo, twSize(6450, 5160)), twSize(6450, 5160));
+    DefaultInstance<Pendrova>::reset();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+// The title bar the window manager draws above a window, once the window is active and framed.
+QImage titleBar(QWidget& window) {
+    const auto ready = [&] {
+        return window.isActiveWindow() && window.frameGeometry().top() < window.geometry().top();
+    };
+    for (int attempt = 0; attempt < 25 && !ready(); ++attempt) {
+        window.raise();
+        window.activateWindow();
+        (void)QTest::qWaitFor(ready, 200);
+    }
+    EXPECT_TRUE(ready()) << "the window never became active";
+    QTest::qWait(300);  // the window manager draws the frame's active look
+    const QRect frame = window.frameGeometry();
+    return screenAt(
+        QRect(frame.left(), frame.top(), frame.width(), window.geometry().top() - frame.top()));
+}
+
+QImage referenceTitleBar(const QString& title) {
+    QWidget window;
+    window.setWindowTitle(title);
+    window.resize(600, 80);
+    window.show();
+    return titleBar(window);
+}
+
+// Whether the picture `part` stands somewhere in `whole`, both of one height.
+bool contains(const QImage& whole, const QImage& part) {
+    if (part.height() != whole.height() || part.width() > whole.width()) return false;
+    for (int x0 = 0; x0 + part.width() <= whole.width(); ++x0) {
+        bool same = true;
+        for (int x = 0; same && x < part.width(); ++x)
+            for (int y = 0; same && y < part.height(); ++y)
+                same = whole.pixel(x0 + x, y) == part.pixel(x, y);
+        if (same) return true;
+    }
+    return false;
+}
+
+// The title as the window manager writes it in a wide window: the columns in which a title bar
+// with the title differs from one without.
+QImage titleText(const QString& title) {
+    const QImage with = referenceTitleBar(title);
+    const QImage without = referenceTitleBar(QStringLiteral(" "));
+    int first = -1, last = -1;
+    for (int x = 0; x < with.width(); ++x)
+        for (int y = 0; y < with.height(); ++y)
+            if (with.pixel(x, y) != without.pixel(x, y)) {
+                if (first < 0) first = x;
+                last = x;
+                break;
+            }
+    return first < 0 ? QImage() : with.copy(first, 0, last - first + 1, with.height());
+}
+
+TEST(Desktop, MessageBoxesShowTheirWholeTitle) {
+    const struct {
+        const char* text;
+        const char* title;  // empty: the box carries the program's name
+        const char* shown;
+    } boxes[] = {
+        {"Your Bust.", "Bust!", "Bust!"},
+        {"Good luck Player 1", "", "Quorvane"},
+        {"1", "Bet", "Bet"},
+    };
+    QApplication::setApplicationName(QStringLiteral("Quorvane"));
+    ProductionServices real;
+    for (const auto& b : boxes) {
+        SCOPED_TRACE(b.shown);
+        const QImage text = titleText(QString::fromUtf8(b.shown));
+        ASSERT_FALSE(text.isNull());
+        QImage bar;
+        QTimer::singleShot(0, [&] {
+            (void)QTest::qWaitFor(
+                [] { return qobject_cast<QMessageBox*>(QApplication::activeModalWidget()); }, 5000);
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            ASSERT_NE(box, nullptr);
+            bar = titleBar(*box);
+            box->button(QMessageBox::Ok)->click();
+        });
+        real.msgBox(QString::fromUtf8(b.text), MsgButtons::OkOnly, QString::fromUtf8(b.title));
+        EXPECT_TRUE(contains(bar, text)) << "the title is cut short";
+    }
+}
+
+}  // namespace
