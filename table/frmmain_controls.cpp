@@ -4,7 +4,7 @@
 #include "assets/assets.h"
 #include "platform/fonts.h"
 #include "platform/twips.h"
-#include "table/cards.h"
+#include "rules/cards.h"
 #include "table/frmmain.h"
 
 namespace {

@@ -1,7 +1,7 @@
 #include <array>
 
 #include "platform/services.h"
-#include "table/cards.h"
+#include "rules/cards.h"
 #include "table/frmmain.h"
 
 namespace {

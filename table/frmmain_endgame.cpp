@@ -1,13 +1,15 @@
+#include "platform/numtext.h"
 #include "platform/services.h"
+#include "rules/handrules.h"
 #include "table/frmmain.h"
-#include "table/handrules.h"
 
 // Finish Game: judges the game, offers to quit, and otherwise takes the table back to the name
 // panel for a new game. Chosen during a hand, the hand ends unplayed and its stake stays lost.
 void frmMain::mnufinishgame_Click() {
     winloss = money - startingmoney;
-    services().msgBox(handrules::gameSummary(winloss), MsgButtons::OkOnly,
-                      QStringLiteral("Finished Game"));
+    const handrules::GameSummary summary = handrules::gameSummary(winloss);
+    services().msgBox(summary.lead + numtext::singleToText(summary.amount) + summary.verdict,
+                      MsgButtons::OkOnly, QStringLiteral("Finished Game"));
     if (services().msgBox(QStringLiteral("Do you want to Quit?"), MsgButtons::YesNo,
                           QStringLiteral("Quit?")) == MsgAnswer::Yes)
         services().endProgram();

@@ -1,6 +1,7 @@
 #include "platform/services.h"
+#include "rules/handrules.h"
+#include "rules/moneyrules.h"
 #include "table/frmmain.h"
-#include "table/handrules.h"
 
 namespace {
 
@@ -13,13 +14,13 @@ void hideCovers(frmMain& f) {
 
 // A won hand pays the stake back and as much again, after the player has closed the box.
 void payWin(frmMain& f) {
-    f.money += static_cast<float>(2 * int(f.bet));
+    f.money += moneyrules::payout(f.bet);
     f.refreshMoneyLabel();
 }
 
 // Ends the game when a hand has left the bankroll below one dollar; exactly 1 plays on.
 void outOfMoneyTest(frmMain& f) {
-    if (f.money < 1) {
+    if (moneyrules::outOfMoney(f.money)) {
         services().msgBox(QStringLiteral("You ran out of money"), MsgButtons::OkOnly,
                           QStringLiteral("Out of Money"));
         f.mnufinishgame_Click();

@@ -3,11 +3,11 @@
 // moves the check marks of its submenu, stores the amount and refreshes the settings label.
 
 #include <QString>
-#include <cfloat>
 #include <vector>
 
 #include "platform/numtext.h"
 #include "platform/services.h"
+#include "rules/moneyrules.h"
 #include "table/frmmain.h"
 
 namespace {
@@ -70,16 +70,14 @@ struct CustomPrompt {
     const Submenu& menu;
 };
 
-// Starting money: the whole text, read under the locale, from 60 to 600.
+// Starting money: the whole text, read under the locale.
 bool startingMoneyInBounds(const QString& answer) {
-    const double value = numtext::toDouble(answer);
-    return value >= 60 && value <= 600;
+    return moneyrules::startingMoneyAllowed(numtext::toDouble(answer));
 }
 
-// Credit limit: the number at the start of the text, above 0 and at most 400.
+// Credit limit: the number at the start of the text.
 bool creditInBounds(const QString& answer) {
-    const double value = numtext::leadingNumber(answer);
-    return value > 0 && value <= 400;
+    return moneyrules::creditLimitAllowed(numtext::leadingNumber(answer));
 }
 
 const CustomPrompt startingMoneyPrompt = {"Please enter how much money you want to start with",
@@ -94,14 +92,6 @@ const CustomPrompt creditPrompt = {"Please enter your credit limit",
                                    creditInBounds,
                                    &frmMain::mnucustomcredit,
                                    creditMenu};
-
-// A double as a Single; amounts beyond the Single range become the largest Single of their sign
-// rather than an out-of-range conversion.
-float toSingle(double value) {
-    if (value > FLT_MAX) return FLT_MAX;
-    if (value < -FLT_MAX) return -FLT_MAX;
-    return static_cast<float>(value);
-}
 
 // Asks for a custom amount until the answer is accepted or empty; a rejected answer brings the
 // error box and a fresh prompt, as often as needed. The answer is kept in the hidden label
@@ -121,7 +111,7 @@ void askCustom(frmMain& f, const CustomPrompt& p) {
                           QStringLiteral("Error"));
         f.labinputbox->setText(QString());
     }
-    f.*p.menu.setting = toSingle(numtext::leadingNumber(f.labinputbox->text()));
+    f.*p.menu.setting = moneyrules::customAmount(numtext::leadingNumber(f.labinputbox->text()));
     markOnly(f, p.menu, p.item);
     f.refreshSettingsLabel();
 }

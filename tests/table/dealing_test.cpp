@@ -1,7 +1,7 @@
 #include <array>
 
 #include "platform/twips.h"
-#include "table/cards.h"
+#include "rules/cards.h"
 #include "tablefixture.h"
 
 namespace {

@@ -5,8 +5,8 @@
 #include <set>
 
 #include "platform/productionservices.h"
-#include "table/cards.h"
-#include "table/handrules.h"
+#include "rules/cards.h"
+#include "rules/handrules.h"
 #include "tablefixture.h"
 
 namespace {
