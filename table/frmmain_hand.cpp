@@ -1,15 +1,14 @@
 #include "platform/services.h"
 #include "rules/handrules.h"
 #include "rules/moneyrules.h"
-#include "table/frmmain.h"
+#include "table/cardbacks.h"
 
 namespace {
 
 // Takes the covers off the dealer's first two cards: all ten, whichever design is chosen.
 void hideCovers(frmMain& f) {
-    for (PictureBox* cover : {f.fish1, f.fish2, f.rose1, f.rose2, f.graff1, f.graff2, f.palm1,
-                              f.palm2, f.castle1, f.castle2})
-        cover->hide();
+    for (const CardBackDesign& design : kCardBackDesigns)
+        for (PictureBox* frmMain::*cover : design.covers) (f.*cover)->hide();
 }
 
 // A won hand pays the stake back and as much again, after the player has closed the box.

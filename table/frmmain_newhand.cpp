@@ -1,37 +1,9 @@
-#include <array>
-
 #include "platform/numtext.h"
 #include "platform/services.h"
 #include "rules/moneyrules.h"
-#include "table/frmmain.h"
+#include "table/cardbacks.h"
 
 namespace {
-
-// The covers New Hand puts over the dealer's first two slots, by design name, in the order they
-// are shown. Any name not listed gets the palm tree's.
-struct CoverPair {
-    const char* cardback;
-    PictureBox* frmMain::*first;
-    PictureBox* frmMain::*second;
-};
-const std::array<CoverPair, 4> kCovers = {{
-    {"fish", &frmMain::fish2, &frmMain::fish1},
-    {"roses", &frmMain::rose1, &frmMain::rose2},
-    {"graff", &frmMain::graff1, &frmMain::graff2},
-    {"castle", &frmMain::castle1, &frmMain::castle2},
-}};
-const CoverPair kPalmCovers = {"palm", &frmMain::palm1, &frmMain::palm2};
-
-void showCovers(frmMain& f) {
-    const CoverPair* pair = &kPalmCovers;
-    for (const CoverPair& p : kCovers)
-        if (f.cardback == QLatin1String(p.cardback)) {
-            pair = &p;
-            break;
-        }
-    (f.*pair->first)->show();
-    (f.*pair->second)->show();
-}
 
 // Refuses the typed bet: the message titled "Bet", then an empty, focused bet box.
 void refuseBet(frmMain& f, const QString& message) {
@@ -82,7 +54,7 @@ void frmMain::cmdnewhand_Click() {
     dcard1 = dcard2 = dcard3 = dcard4 = 0;
     clearcards();
 
-    showCovers(*this);
+    for (PictureBox* frmMain::*cover : cardBackDesign(cardback).covers) (this->*cover)->show();
 
     dealp1card1();
     dealdcard1();

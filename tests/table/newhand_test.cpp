@@ -393,9 +393,7 @@ TEST_F(NewHand, TheCoversAreThoseOfTheChosenDesign) {
         else
             form->cardback = row.cardback;
         press(QStringLiteral("10"));
-        for (PictureBox* cover :
-             {form->fish1, form->fish2, form->rose1, form->rose2, form->graff1, form->graff2,
-              form->palm1, form->palm2, form->castle1, form->castle2})
+        for (PictureBox* cover : covers())
             EXPECT_EQ(cover->isVisible(),
                       cover == form.get()->*row.cover1 || cover == form.get()->*row.cover2)
                 << qPrintable(cover->objectName());
