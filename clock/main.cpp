@@ -5,6 +5,7 @@
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("Horvelt"));
     installFontSubstitutes();
     DefaultInstance<Form1>::get().showForm();
     return app.exec();

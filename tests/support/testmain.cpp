@@ -3,12 +3,16 @@
 #include <QApplication>
 
 #include "platform/fonts.h"
+#include "support/scriptedservices.h"
 
 int main(int argc, char** argv) {
     qputenv("QT_QPA_PLATFORM",
             qgetenv("QT_QPA_PLATFORM").isEmpty() ? "offscreen" : qgetenv("QT_QPA_PLATFORM"));
     QApplication app(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("Quorvane"));
     installFontSubstitutes();
+    // A test that forgets its own services must not reach the real boxes and wait there.
+    setServices(std::make_unique<UnscopedServices>());
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
 }
