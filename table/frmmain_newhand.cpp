@@ -5,13 +5,6 @@
 
 namespace {
 
-// Refuses the typed bet: the message titled "Bet", then an empty, focused bet box.
-void refuseBet(frmMain& f, const QString& message) {
-    services().msgBox(message, MsgButtons::OkOnly, QStringLiteral("Bet"));
-    f.Textbet->setText(QString());
-    f.Textbet->setFocus();
-}
-
 // The bet box read by the program's number rules.
 moneyrules::TypedBet readBet(const QString& text) {
     moneyrules::TypedBet typed;
@@ -26,6 +19,13 @@ moneyrules::TypedBet readBet(const QString& text) {
 
 }  // namespace
 
+// Refuses the typed bet: the message titled "Bet", then an empty, focused bet box.
+void frmMain::refuseBet(const QString& message) {
+    services().msgBox(message, MsgButtons::OkOnly, QStringLiteral("Bet"));
+    Textbet->setText(QString());
+    Textbet->setFocus();
+}
+
 // Starts a hand: the bankroll rules, the bet checks, the stake, then two cards to each side.
 void frmMain::cmdnewhand_Click() {
     const moneyrules::BeforeBet before = moneyrules::beforeBet(money, Textbet->text());
@@ -37,7 +37,7 @@ void frmMain::cmdnewhand_Click() {
 
     const moneyrules::BetCheck check = moneyrules::checkBet(readBet(Textbet->text()), money);
     if (!check.stake) {
-        refuseBet(*this, check.refusal);
+        refuseBet(check.refusal);
         return;
     }
     bet = *check.stake;

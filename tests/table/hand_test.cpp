@@ -150,7 +150,7 @@ TEST_F(Hand, TwoKingsAndTwoAcesBustAtSitWhileTheDealerIsStillCovered) {
     EXPECT_TRUE(visibleFaces().empty());
     EXPECT_EQ(form->dcardcount, 2);  // the dealer drew nothing
     EXPECT_EQ(form->dcard3, 0);
-    EXPECT_EQ(form->money, 190);
+    EXPECT_EQ(form->labmoney->text(), "Money: $190, Loses: $10");
 }
 
 TEST_F(Hand, FiveCardsOfTwentyOneOrLessWinWithoutTheDealerPlaying) {
@@ -527,7 +527,7 @@ TEST_F(Hand, TheQuitQuestionsEndTheProgramOnYesAndChangeNothingOnNo) {
     EXPECT_EQ(s->boxes[0].buttons, MsgButtons::YesNo);
     EXPECT_EQ(visibleNow(), before);
     EXPECT_EQ(form->defaultButton(), form->cmdhitme);
-    EXPECT_EQ(form->money, 190);
+    EXPECT_EQ(form->labmoney->text(), "Money: $190, Loses: $10");
     EXPECT_EQ(s->ended, 0);
 
     // The hand goes on.
