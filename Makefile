@@ -1,14 +1,17 @@
-# make run      installs what is missing, builds, and starts Quorvane
-# make horvelt  installs what is missing, builds, and starts Horvelt
-# make test     installs what is missing, builds with sanitizers, and runs every test
+# make run      installs what building and running need, builds, and starts Quorvane
+# make horvelt  installs what building and running need, builds, and starts Horvelt
+# make test     installs that and the test tools, builds with sanitizers, and runs every test
 JOBS ?= $(shell nproc 2>/dev/null || echo 2)
 
-.PHONY: deps build run horvelt test clean
+.PHONY: deps-run deps-test build run horvelt test clean
 
-deps:
-	bash scripts/install-deps.sh
+deps-run:
+	bash scripts/install-deps.sh run
 
-build: deps
+deps-test:
+	bash scripts/install-deps.sh test
+
+build: deps-run
 	cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo -DQUORVANE_TESTS=OFF
 	cmake --build build -j $(JOBS)
 
@@ -18,7 +21,7 @@ run: build
 horvelt: build
 	./build/clock/horvelt
 
-test: deps
+test: deps-test
 	cmake -S . -B build-test -DCMAKE_BUILD_TYPE=Debug -DQUORVANE_SANITIZE=ON -DQUORVANE_TESTS=ON
 	cmake --build build-test -j $(JOBS)
 	cd build-test && ctest --output-on-failure -j $(JOBS)

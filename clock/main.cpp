@@ -6,6 +6,7 @@
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("Horvelt"));
     installFontSubstitutes();
     installPlatformStyle();
     DefaultInstance<Form1>::get().showForm();

@@ -1,5 +1,7 @@
 #include "platform/services.h"
 
+#include <QCoreApplication>
+
 #include "platform/productionservices.h"
 
 namespace {
@@ -11,7 +13,7 @@ std::unique_ptr<Services>& current() {
 
 Services::~Services() = default;
 
-QString Services::productName() { return QStringLiteral("Quorvane"); }
+QString Services::productName() { return QCoreApplication::applicationName(); }
 
 Services& services() {
     auto& s = current();

@@ -20,7 +20,7 @@ class Services {
   public:
     virtual ~Services();
 
-    // A modal message box. A box without a title of its own carries the product name.
+    // A modal message box. A box without a title of its own carries the program's name.
     virtual MsgAnswer msgBox(const QString& text, MsgButtons buttons = MsgButtons::OkOnly,
                              const QString& title = QString()) = 0;
     // A modal input box with an empty field: the typed text on OK, the empty text on Cancel.
@@ -40,6 +40,7 @@ class Services {
     virtual bool fileExists(const QString& path) = 0;
     virtual Registry& registry() = 0;
 
+    // The program's name, as the program gives it to its application object.
     static QString productName();
 };
 

@@ -1,15 +1,30 @@
 #!/usr/bin/env bash
-# Installs every Debian package that building, testing and running the programs needs.
+# Installs the Debian packages the programs need.
+#   install-deps.sh run    what building and running them needs (make run, make horvelt)
+#   install-deps.sh test   that, and the test tools as well (make test)
 # Idempotent: packages already present are left alone, and nothing is fetched when all are there.
 set -euo pipefail
+
+purpose="${1:-test}"
+case "$purpose" in
+  run | test) ;;
+  *)
+    echo "usage: $0 [run|test]" >&2
+    exit 2
+    ;;
+esac
 
 packages=(
   cmake make g++ pkg-config
   qt6-base-dev qt6-base-dev-tools libgl-dev
-  libgtest-dev libgmock-dev
   fonts-comic-neue fonts-liberation2 fonts-dancingscript fonts-dejavu-core
-  xvfb xauth imagemagick
 )
+if [ "$purpose" = test ]; then
+  packages+=(
+    libgtest-dev libgmock-dev
+    xvfb xauth imagemagick openbox
+  )
+fi
 
 missing=()
 for p in "${packages[@]}"; do

@@ -16,6 +16,7 @@
 #include "platform/registry.h"
 #include "platform/services.h"
 #include "platform/twips.h"
+#include "table/version.h"
 
 namespace {
 
@@ -138,7 +139,7 @@ frmAbout::frmAbout() {
     lblTitle = newLabel(client(), "lblTitle", 1050, 120, 3885, 480, QStringLiteral("Quorvane"));
     setTextColor(lblTitle, Qt::black);
     lblVersion =
-        newLabel(client(), "lblVersion", 1050, 600, 3885, 225, QStringLiteral("Version 1.2"));
+        newLabel(client(), "lblVersion", 1050, 600, 3885, 225, QString::fromLatin1(kVersionText));
     lblDisclaimer = newLabel(
         client(), "lblDisclaimer", 255, 2025, 3870, 825,
         QStringLiteral("Quorvane may be copied and shared freely. It comes without any warranty "

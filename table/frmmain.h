@@ -12,6 +12,10 @@
 #include "platform/menuitem.h"
 #include "platform/statusbar.h"
 
+struct CardBackDesign;
+struct SettingsSubmenu;
+struct CustomPrompt;
+
 // The table window: the one window in which the game of twenty-one is played. It shows one of
 // three sets of controls at a time (the name panel, the betting set, the playing set), switched by
 // its handlers. Every control keeps its place whatever the window's size; only the status bar
@@ -115,6 +119,23 @@ class frmMain : public Form {
   private:
     void buildControls();
     void buildMenus();
+
+    // ---- Dealing ----
+    bool onTable(size_t own, qint16 n) const;
+    void dealInto(size_t slot);
+
+    // ---- The hand's flow ----
+    void refuseBet(const QString& message);
+    void hideCovers();
+    void payWin();
+    void outOfMoneyTest();
+    void dealerPlays();
+
+    // ---- Card backs and settings ----
+    void chooseDesign(const CardBackDesign& chosen);
+    void markOnly(const SettingsSubmenu& menu, MenuItem* frmMain::*own);
+    void chooseFixed(MenuItem* frmMain::*item);
+    void askCustom(const CustomPrompt& prompt);
 
     std::array<PictureBox*, 53> faces_{};
 };

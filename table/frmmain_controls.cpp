@@ -4,8 +4,8 @@
 #include "assets/assets.h"
 #include "platform/fonts.h"
 #include "platform/twips.h"
-#include "table/cards.h"
-#include "table/frmmain.h"
+#include "rules/cards.h"
+#include "table/cardbacks.h"
 
 namespace {
 
@@ -43,29 +43,30 @@ void frmMain::buildControls() {
     const QColor windowColour = systemColor(QPalette::Base);
     const QColor silver(0xC0, 0xC0, 0xC0);
 
-    const auto back = [&](const char* name, const char* picture, int left, int top,
+    const auto back = [&](const char* name, CardBackIndex design, int left, int top,
                           const QColor& colour) {
-        PictureBox* box = newPicture(c, name, left, top, 1215, 1575, assets::pixmap(picture));
+        PictureBox* box = newPicture(c, name, left, top, 1215, 1575,
+                                     assets::pixmap(kCardBackDesigns[design].picture));
         box->setBackColor(colour);
         box->hide();
         return box;
     };
     const QColor face = systemColor(QPalette::Button);
-    castle2 = back("castle2", "castle", 4080, 3720, menuColour);
-    castle1 = back("castle1", "castle", 2760, 3720, menuColour);
-    p1castle = back("p1castle", "castle", 240, 4200, silver);
-    palm2 = back("palm2", "palm", 4080, 3720, silver);
-    palm1 = back("palm1", "palm", 2760, 3720, menuColour);
-    p1palm = back("p1palm", "palm", 240, 4200, menuColour);
-    graff2 = back("graff2", "graff", 4080, 3720, menuColour);
-    graff1 = back("graff1", "graff", 2760, 3720, silver);
-    p1graff = back("p1graff", "graff", 240, 4200, silver);
-    fish2 = back("fish2", "fish", 4080, 3720, face);
-    p1rose = back("p1rose", "rose", 240, 4200, face);
-    p1fish = back("p1fish", "fish", 240, 4200, face);
-    rose2 = back("rose2", "rose", 4080, 3720, face);
-    rose1 = back("rose1", "rose", 2760, 3720, face);
-    fish1 = back("fish1", "fish", 2760, 3720, face);
+    castle2 = back("castle2", CastleBack, 4080, 3720, menuColour);
+    castle1 = back("castle1", CastleBack, 2760, 3720, menuColour);
+    p1castle = back("p1castle", CastleBack, 240, 4200, silver);
+    palm2 = back("palm2", PalmBack, 4080, 3720, silver);
+    palm1 = back("palm1", PalmBack, 2760, 3720, menuColour);
+    p1palm = back("p1palm", PalmBack, 240, 4200, menuColour);
+    graff2 = back("graff2", GraffBack, 4080, 3720, menuColour);
+    graff1 = back("graff1", GraffBack, 2760, 3720, silver);
+    p1graff = back("p1graff", GraffBack, 240, 4200, silver);
+    fish2 = back("fish2", FishBack, 4080, 3720, face);
+    p1rose = back("p1rose", RosesBack, 240, 4200, face);
+    p1fish = back("p1fish", FishBack, 240, 4200, face);
+    rose2 = back("rose2", RosesBack, 4080, 3720, face);
+    rose1 = back("rose1", RosesBack, 2760, 3720, face);
+    fish1 = back("fish1", FishBack, 2760, 3720, face);
 
     Textbet = newTextBox(c, "Textbet", 6480, 2520, 1455, 375);
     Textbet->hide();

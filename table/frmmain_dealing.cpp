@@ -1,7 +1,7 @@
 #include <array>
 
 #include "platform/services.h"
-#include "table/cards.h"
+#include "rules/cards.h"
 #include "table/frmmain.h"
 
 namespace {
@@ -32,36 +32,36 @@ constexpr std::array<Slot, 9> kSlots = {{
 
 enum SlotIndex { P1Card1, P1Card2, P1Card3, P1Card4, P1Card5, DCard1, DCard2, DCard3, DCard4 };
 
+}  // namespace
+
 // True when card n already lies in one of the other eight slots.
-bool onTable(const frmMain& f, size_t own, qint16 n) {
+bool frmMain::onTable(size_t own, qint16 n) const {
     for (size_t k = 0; k < kSlots.size(); ++k)
-        if (k != own && f.*kSlots[k].card == n) return true;
+        if (k != own && this->*kSlots[k].card == n) return true;
     return false;
 }
 
 // Deals one card into a slot: draws until the card is not already on the table, shows its face at
 // the slot's place and counts it once into its side's aces or total.
-void dealInto(frmMain& f, size_t index) {
+void frmMain::dealInto(size_t index) {
     const Slot& slot = kSlots[index];
-    qint16& card = f.*slot.card;
+    qint16& card = this->*slot.card;
     do {
         card = static_cast<qint16>(drawnCard(services().rnd()));
-    } while (slot.checks && onTable(f, index, card));
+    } while (slot.checks && onTable(index, card));
 
-    PictureBox* face = f.face(card);
-    face->show();
-    setTopTwips(face, slot.top);
-    setLeftTwips(face, slot.left);
+    PictureBox* shown = face(card);
+    shown->show();
+    setTopTwips(shown, slot.top);
+    setLeftTwips(shown, slot.left);
 
-    qint16& aces = slot.player ? f.p1aces : f.daces;
-    qint16& total = slot.player ? f.p1total : f.dtotal;
+    qint16& aces = slot.player ? p1aces : daces;
+    qint16& total = slot.player ? p1total : dtotal;
     if (isAce(card))
         aces = static_cast<qint16>(slot.first ? 1 : aces + 1);
     else
         total = static_cast<qint16>(slot.first ? cardPoints(card) : total + cardPoints(card));
 }
-
-}  // namespace
 
 // Takes every card off the table: all 52 faces back beside the deck, hidden. The slots, the
 // counters, the covers and the deck picture stay as they are.
@@ -74,12 +74,12 @@ void frmMain::clearcards() {
     }
 }
 
-void frmMain::dealp1card1() { dealInto(*this, P1Card1); }
-void frmMain::dealp1card2() { dealInto(*this, P1Card2); }
-void frmMain::dealp1card3() { dealInto(*this, P1Card3); }
-void frmMain::dealp1card4() { dealInto(*this, P1Card4); }
-void frmMain::dealp1card5() { dealInto(*this, P1Card5); }
-void frmMain::dealdcard1() { dealInto(*this, DCard1); }
-void frmMain::dealdcard2() { dealInto(*this, DCard2); }
-void frmMain::dealdcard3() { dealInto(*this, DCard3); }
-void frmMain::dealdcard4() { dealInto(*this, DCard4); }
+void frmMain::dealp1card1() { dealInto(P1Card1); }
+void frmMain::dealp1card2() { dealInto(P1Card2); }
+void frmMain::dealp1card3() { dealInto(P1Card3); }
+void frmMain::dealp1card4() { dealInto(P1Card4); }
+void frmMain::dealp1card5() { dealInto(P1Card5); }
+void frmMain::dealdcard1() { dealInto(DCard1); }
+void frmMain::dealdcard2() { dealInto(DCard2); }
+void frmMain::dealdcard3() { dealInto(DCard3); }
+void frmMain::dealdcard4() { dealInto(DCard4); }

@@ -1,13 +1,15 @@
+#include "platform/numtext.h"
 #include "platform/services.h"
-#include "table/frmmain.h"
-#include "table/handrules.h"
+#include "rules/handrules.h"
+#include "table/cardbacks.h"
 
 // Finish Game: judges the game, offers to quit, and otherwise takes the table back to the name
 // panel for a new game. Chosen during a hand, the hand ends unplayed and its stake stays lost.
 void frmMain::mnufinishgame_Click() {
     winloss = money - startingmoney;
-    services().msgBox(handrules::gameSummary(winloss), MsgButtons::OkOnly,
-                      QStringLiteral("Finished Game"));
+    const handrules::GameSummary summary = handrules::gameSummary(winloss);
+    services().msgBox(summary.lead + numtext::singleToText(summary.amount) + summary.verdict,
+                      MsgButtons::OkOnly, QStringLiteral("Finished Game"));
     if (services().msgBox(QStringLiteral("Do you want to Quit?"), MsgButtons::YesNo,
                           QStringLiteral("Quit?")) == MsgAnswer::Yes)
         services().endProgram();
@@ -28,9 +30,10 @@ void frmMain::mnufinishgame_Click() {
 
     // No card back stays on the table: the covers of a hand in play and the deck picture. Only
     // the chosen design's can be showing; all of them are put away.
-    for (PictureBox* back : {fish1, fish2, p1fish, rose1, rose2, p1rose, graff1, graff2, p1graff,
-                             palm1, palm2, p1palm, castle1, castle2, p1castle})
-        back->hide();
+    for (const CardBackDesign& design : kCardBackDesigns) {
+        for (PictureBox* frmMain::*cover : design.covers) (this->*cover)->hide();
+        (this->*design.deck)->hide();
+    }
 
     for (QWidget* w : {static_cast<QWidget*>(labsettings), static_cast<QWidget*>(cmdOK),
                        static_cast<QWidget*>(labp1name), static_cast<QWidget*>(labdealername),

@@ -1,54 +1,50 @@
 #include "platform/services.h"
-#include "table/frmmain.h"
-#include "table/handrules.h"
-
-namespace {
+#include "rules/handrules.h"
+#include "rules/moneyrules.h"
+#include "table/cardbacks.h"
 
 // Takes the covers off the dealer's first two cards: all ten, whichever design is chosen.
-void hideCovers(frmMain& f) {
-    for (PictureBox* cover : {f.fish1, f.fish2, f.rose1, f.rose2, f.graff1, f.graff2, f.palm1,
-                              f.palm2, f.castle1, f.castle2})
-        cover->hide();
+void frmMain::hideCovers() {
+    for (const CardBackDesign& design : kCardBackDesigns)
+        for (PictureBox* frmMain::*cover : design.covers) (this->*cover)->hide();
 }
 
 // A won hand pays the stake back and as much again, after the player has closed the box.
-void payWin(frmMain& f) {
-    f.money += static_cast<float>(2 * int(f.bet));
-    f.refreshMoneyLabel();
+void frmMain::payWin() {
+    money += moneyrules::payout(bet);
+    refreshMoneyLabel();
 }
 
 // Ends the game when a hand has left the bankroll below one dollar; exactly 1 plays on.
-void outOfMoneyTest(frmMain& f) {
-    if (f.money < 1) {
+void frmMain::outOfMoneyTest() {
+    if (moneyrules::outOfMoney(money)) {
         services().msgBox(QStringLiteral("You ran out of money"), MsgButtons::OkOnly,
                           QStringLiteral("Out of Money"));
-        f.mnufinishgame_Click();
+        mnufinishgame_Click();
     }
 }
 
 // The dealer plays out its hand by its own rule until it stands.
-void dealerPlays(frmMain& f) {
+void frmMain::dealerPlays() {
     for (;;) {
-        switch (handrules::dealerMove(f.daces, f.dtotal, f.dcardcount)) {
+        switch (handrules::dealerMove(daces, dtotal, dcardcount)) {
             case handrules::DealerMove::ValueAcesAndStand:
-                f.dtotal = static_cast<qint16>(f.dtotal + handrules::aceValue(f.daces, f.dtotal));
-                f.daces = 0;
+                dtotal = static_cast<qint16>(dtotal + handrules::aceValue(daces, dtotal));
+                daces = 0;
                 return;
             case handrules::DealerMove::Stand:
                 return;
             case handrules::DealerMove::DrawThird:
-                f.dealdcard3();
-                f.dcardcount = 3;
+                dealdcard3();
+                dcardcount = 3;
                 break;
             case handrules::DealerMove::DrawFourth:
-                f.dealdcard4();
-                f.dcardcount = 4;
+                dealdcard4();
+                dcardcount = 4;
                 break;
         }
     }
 }
-
-}  // namespace
 
 // Hit Me: the player's next card, up to five; only the cards other than aces can bust here.
 void frmMain::cmdhitme_Click() {
@@ -64,7 +60,7 @@ void frmMain::cmdhitme_Click() {
 
     if (p1total > handrules::kLimit) {
         // The dealer's cards show while the bust is announced; the stake is already gone.
-        hideCovers(*this);
+        hideCovers();
         services().msgBox(QStringLiteral("Your Bust."), MsgButtons::OkOnly,
                           QStringLiteral("Bust!"));
         cmdhitme->hide();
@@ -75,7 +71,7 @@ void frmMain::cmdhitme_Click() {
         setDefaultButton(cmdnewhand);
         Textbet->setFocus();
         clearcards();
-        outOfMoneyTest(*this);
+        outOfMoneyTest();
     }
 }
 
@@ -103,19 +99,19 @@ void frmMain::cmdsit_Click() {
     cmdnewhand->show();
     labplacebet->show();
     Textbet->show();
-    hideCovers(*this);
+    hideCovers();
 
     if (!bust) {
         if (p1cardcount == 5 && p1total <= handrules::kLimit) {
             services().msgBox(QStringLiteral("5 cards under 21, you win"), MsgButtons::OkOnly,
                               QStringLiteral("You Win!"));
-            payWin(*this);
+            payWin();
             return;
         }
-        dealerPlays(*this);
+        dealerPlays();
         settlehand();
     }
-    outOfMoneyTest(*this);
+    outOfMoneyTest();
 }
 
 // Settles a played-out hand: a win pays twice the stake once the box is closed; a loss pays
@@ -123,5 +119,5 @@ void frmMain::cmdsit_Click() {
 void frmMain::settlehand() {
     const handrules::Settlement result = handrules::settle(p1total, dtotal);
     services().msgBox(result.text, MsgButtons::OkOnly, result.title);
-    if (result.playerWins) payWin(*this);
+    if (result.playerWins) payWin();
 }

@@ -1,86 +1,46 @@
-#include <array>
-
 #include "platform/numtext.h"
 #include "platform/services.h"
-#include "table/frmmain.h"
+#include "rules/moneyrules.h"
+#include "table/cardbacks.h"
 
 namespace {
 
-constexpr float kBankrollCeiling = 15000;
-constexpr float kBankrollAfterCeiling = 1000;
-constexpr float kCheatBonus = 200;
-constexpr double kSmallestBet = 1;
-
-// The covers New Hand puts over the dealer's first two slots, by design name, in the order they
-// are shown. Any name not listed gets the palm tree's.
-struct CoverPair {
-    const char* cardback;
-    PictureBox* frmMain::*first;
-    PictureBox* frmMain::*second;
-};
-const std::array<CoverPair, 4> kCovers = {{
-    {"fish", &frmMain::fish2, &frmMain::fish1},
-    {"roses", &frmMain::rose1, &frmMain::rose2},
-    {"graff", &frmMain::graff1, &frmMain::graff2},
-    {"castle", &frmMain::castle1, &frmMain::castle2},
-}};
-const CoverPair kPalmCovers = {"palm", &frmMain::palm1, &frmMain::palm2};
-
-void showCovers(frmMain& f) {
-    const CoverPair* pair = &kPalmCovers;
-    for (const CoverPair& p : kCovers)
-        if (f.cardback == QLatin1String(p.cardback)) {
-            pair = &p;
-            break;
-        }
-    (f.*pair->first)->show();
-    (f.*pair->second)->show();
-}
-
-// Refuses the typed bet: the message titled "Bet", then an empty, focused bet box.
-void refuseBet(frmMain& f, const char* message) {
-    services().msgBox(QString::fromLatin1(message), MsgButtons::OkOnly, QStringLiteral("Bet"));
-    f.Textbet->setText(QString());
-    f.Textbet->setFocus();
+// The bet box read by the program's number rules.
+moneyrules::TypedBet readBet(const QString& text) {
+    moneyrules::TypedBet typed;
+    typed.numeric = numtext::isNumeric(text);
+    if (!typed.numeric) return typed;
+    typed.amount = numtext::toDouble(text);
+    bool fits = false;
+    const qint16 whole = numtext::toInteger16(typed.amount, &fits);
+    if (fits) typed.whole = whole;
+    return typed;
 }
 
 }  // namespace
 
+// Refuses the typed bet: the message titled "Bet", then an empty, focused bet box.
+void frmMain::refuseBet(const QString& message) {
+    services().msgBox(message, MsgButtons::OkOnly, QStringLiteral("Bet"));
+    Textbet->setText(QString());
+    Textbet->setFocus();
+}
+
 // Starts a hand: the bankroll rules, the bet checks, the stake, then two cards to each side.
 void frmMain::cmdnewhand_Click() {
-    if (money >= kBankrollCeiling) {
-        // A bankroll this large is set back without a word; the cheat word is not looked at.
-        money = kBankrollAfterCeiling;
+    const moneyrules::BeforeBet before = moneyrules::beforeBet(money, Textbet->text());
+    if (before.step != moneyrules::BankrollStep::None) {
+        money = before.money;
         refreshMoneyLabel();
-    } else if (Textbet->text() == QLatin1String("QXV")) {
-        money += kCheatBonus;
-        refreshMoneyLabel();
-        return;
+        if (before.step == moneyrules::BankrollStep::CheatBonus) return;
     }
 
-    // Every check and the stake read the bet box by the same rule.
-    const QString typed = Textbet->text();
-    if (!numtext::isNumeric(typed)) {
-        refuseBet(*this, "You must enter a bet");
+    const moneyrules::BetCheck check = moneyrules::checkBet(readBet(Textbet->text()), money);
+    if (!check.stake) {
+        refuseBet(check.refusal);
         return;
     }
-    const double amount = numtext::toDouble(typed);
-    if (static_cast<double>(money) - amount < 0) {
-        refuseBet(*this, "You dont have that much money");
-        return;
-    }
-    if (amount < kSmallestBet) {
-        refuseBet(*this, "Your bet must be greater than 0");
-        return;
-    }
-    bool fits = false;
-    const qint16 stake = numtext::toInteger16(amount, &fits);
-    if (!fits) {
-        // Cannot happen while the bankroll stays below the ceiling; refused as too large a bet.
-        refuseBet(*this, "You dont have that much money");
-        return;
-    }
-    bet = stake;
+    bet = *check.stake;
     money -= bet;
     refreshMoneyLabel();
 
@@ -94,7 +54,7 @@ void frmMain::cmdnewhand_Click() {
     dcard1 = dcard2 = dcard3 = dcard4 = 0;
     clearcards();
 
-    showCovers(*this);
+    for (PictureBox* frmMain::*cover : cardBackDesign(cardback).covers) (this->*cover)->show();
 
     dealp1card1();
     dealdcard1();

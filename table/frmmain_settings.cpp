@@ -3,40 +3,46 @@
 // moves the check marks of its submenu, stores the amount and refreshes the settings label.
 
 #include <QString>
-#include <cfloat>
 #include <vector>
 
 #include "platform/numtext.h"
 #include "platform/services.h"
+#include "rules/moneyrules.h"
 #include "table/frmmain.h"
-
-namespace {
 
 using ItemRef = MenuItem* frmMain::*;
 using SettingRef = float frmMain::*;
 
 // A submenu of choices: its items, in the order their marks are written, and the setting they set.
-struct Submenu {
+struct SettingsSubmenu {
     std::vector<ItemRef> items;
     SettingRef setting;
 };
 
-const Submenu startingMoneyMenu = {
+// A Custom item's prompt: its texts, the test an answer that reads as a number must also pass,
+// and the item and submenu it belongs to.
+struct CustomPrompt {
+    const char* prompt;
+    const char* title;
+    const char* error;
+    bool (*inBounds)(const QString& answer);
+    ItemRef item;
+    const SettingsSubmenu& menu;
+};
+
+namespace {
+
+const SettingsSubmenu startingMoneyMenu = {
     {&frmMain::mnu100, &frmMain::mnu200, &frmMain::mnu300, &frmMain::mnucustom},
     &frmMain::startingmoney};
-const Submenu creditMenu = {{&frmMain::mnu50, &frmMain::mnu150, &frmMain::mnu250,
-                             &frmMain::mnucustomcredit, &frmMain::mnunocredit},
-                            &frmMain::creditlimit};
-
-// Checks `own` and clears every other item of the submenu.
-void markOnly(frmMain& f, const Submenu& menu, ItemRef own) {
-    for (ItemRef item : menu.items) (f.*item)->setChecked(item == own);
-}
+const SettingsSubmenu creditMenu = {{&frmMain::mnu50, &frmMain::mnu150, &frmMain::mnu250,
+                                     &frmMain::mnucustomcredit, &frmMain::mnunocredit},
+                                    &frmMain::creditlimit};
 
 // The fixed choices and the amounts they stand for.
 struct FixedChoice {
     ItemRef item;
-    const Submenu& menu;
+    const SettingsSubmenu& menu;
     float amount;
 };
 
@@ -47,39 +53,14 @@ const FixedChoice fixedChoices[] = {
     {&frmMain::mnu250, creditMenu, 250},
 };
 
-// Marks the chosen item alone, stores its amount and shows it in the settings label. Choosing the
-// item that is already checked leaves everything as it was.
-void chooseFixed(frmMain& f, ItemRef item) {
-    for (const FixedChoice& choice : fixedChoices) {
-        if (choice.item != item) continue;
-        markOnly(f, choice.menu, item);
-        f.*choice.menu.setting = choice.amount;
-        f.refreshSettingsLabel();
-        return;
-    }
-}
-
-// A Custom item's prompt: its texts, the test an answer that reads as a number must also pass,
-// and the item and submenu it belongs to.
-struct CustomPrompt {
-    const char* prompt;
-    const char* title;
-    const char* error;
-    bool (*inBounds)(const QString& answer);
-    ItemRef item;
-    const Submenu& menu;
-};
-
-// Starting money: the whole text, read under the locale, from 60 to 600.
+// Starting money: the whole text, read under the locale.
 bool startingMoneyInBounds(const QString& answer) {
-    const double value = numtext::toDouble(answer);
-    return value >= 60 && value <= 600;
+    return moneyrules::startingMoneyAllowed(numtext::toDouble(answer));
 }
 
-// Credit limit: the number at the start of the text, above 0 and at most 400.
+// Credit limit: the number at the start of the text.
 bool creditInBounds(const QString& answer) {
-    const double value = numtext::leadingNumber(answer);
-    return value > 0 && value <= 400;
+    return moneyrules::creditLimitAllowed(numtext::leadingNumber(answer));
 }
 
 const CustomPrompt startingMoneyPrompt = {"Please enter how much money you want to start with",
@@ -95,12 +76,23 @@ const CustomPrompt creditPrompt = {"Please enter your credit limit",
                                    &frmMain::mnucustomcredit,
                                    creditMenu};
 
-// A double as a Single; amounts beyond the Single range become the largest Single of their sign
-// rather than an out-of-range conversion.
-float toSingle(double value) {
-    if (value > FLT_MAX) return FLT_MAX;
-    if (value < -FLT_MAX) return -FLT_MAX;
-    return static_cast<float>(value);
+}  // namespace
+
+// Checks `own` and clears every other item of the submenu.
+void frmMain::markOnly(const SettingsSubmenu& menu, ItemRef own) {
+    for (ItemRef item : menu.items) (this->*item)->setChecked(item == own);
+}
+
+// Marks the chosen item alone, stores its amount and shows it in the settings label. Choosing the
+// item that is already checked leaves everything as it was.
+void frmMain::chooseFixed(ItemRef item) {
+    for (const FixedChoice& choice : fixedChoices) {
+        if (choice.item != item) continue;
+        markOnly(choice.menu, item);
+        this->*choice.menu.setting = choice.amount;
+        refreshSettingsLabel();
+        return;
+    }
 }
 
 // Asks for a custom amount until the answer is accepted or empty; a rejected answer brings the
@@ -108,33 +100,31 @@ float toSingle(double value) {
 // labinputbox and every test reads it back from there; the label is emptied before each prompt
 // and after each error box. An empty answer (Cancel, or OK on an empty field) leaves everything
 // as it was. An accepted answer stores its leading number and checks the Custom item alone.
-void askCustom(frmMain& f, const CustomPrompt& p) {
+void frmMain::askCustom(const CustomPrompt& p) {
     const QString prompt = QString::fromLatin1(p.prompt);
     const QString title = QString::fromLatin1(p.title);
     for (;;) {
-        f.labinputbox->setText(QString());
-        f.labinputbox->setText(services().inputBox(prompt, title));
-        const QString answer = f.labinputbox->text();
+        labinputbox->setText(QString());
+        labinputbox->setText(services().inputBox(prompt, title));
+        const QString answer = labinputbox->text();
         if (answer.isEmpty()) return;
         if (numtext::isNumeric(answer) && p.inBounds(answer)) break;
         services().msgBox(QString::fromLatin1(p.error), MsgButtons::OkOnly,
                           QStringLiteral("Error"));
-        f.labinputbox->setText(QString());
+        labinputbox->setText(QString());
     }
-    f.*p.menu.setting = toSingle(numtext::leadingNumber(f.labinputbox->text()));
-    markOnly(f, p.menu, p.item);
-    f.refreshSettingsLabel();
+    this->*p.menu.setting = moneyrules::customAmount(numtext::leadingNumber(labinputbox->text()));
+    markOnly(p.menu, p.item);
+    refreshSettingsLabel();
 }
 
-}  // namespace
+void frmMain::mnu100_Click() { chooseFixed(&frmMain::mnu100); }
+void frmMain::mnu200_Click() { chooseFixed(&frmMain::mnu200); }
+void frmMain::mnu300_Click() { chooseFixed(&frmMain::mnu300); }
+void frmMain::mnucustom_Click() { askCustom(startingMoneyPrompt); }
 
-void frmMain::mnu100_Click() { chooseFixed(*this, &frmMain::mnu100); }
-void frmMain::mnu200_Click() { chooseFixed(*this, &frmMain::mnu200); }
-void frmMain::mnu300_Click() { chooseFixed(*this, &frmMain::mnu300); }
-void frmMain::mnucustom_Click() { askCustom(*this, startingMoneyPrompt); }
-
-void frmMain::mnunocredit_Click() { chooseFixed(*this, &frmMain::mnunocredit); }
-void frmMain::mnu50_Click() { chooseFixed(*this, &frmMain::mnu50); }
-void frmMain::mnu150_Click() { chooseFixed(*this, &frmMain::mnu150); }
-void frmMain::mnu250_Click() { chooseFixed(*this, &frmMain::mnu250); }
-void frmMain::mnucustomcredit_Click() { askCustom(*this, creditPrompt); }
+void frmMain::mnunocredit_Click() { chooseFixed(&frmMain::mnunocredit); }
+void frmMain::mnu50_Click() { chooseFixed(&frmMain::mnu50); }
+void frmMain::mnu150_Click() { chooseFixed(&frmMain::mnu150); }
+void frmMain::mnu250_Click() { chooseFixed(&frmMain::mnu250); }
+void frmMain::mnucustomcredit_Click() { askCustom(creditPrompt); }

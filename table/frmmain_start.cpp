@@ -1,18 +1,5 @@
 #include "platform/services.h"
-#include "table/frmmain.h"
-
-namespace {
-
-// The deck picture of the design cardback names; any other name shows the palm tree.
-PictureBox* deckPicture(const frmMain& f) {
-    if (f.cardback == QLatin1String("fish")) return f.p1fish;
-    if (f.cardback == QLatin1String("roses")) return f.p1rose;
-    if (f.cardback == QLatin1String("graff")) return f.p1graff;
-    if (f.cardback == QLatin1String("castle")) return f.p1castle;
-    return f.p1palm;
-}
-
-}  // namespace
+#include "table/cardbacks.h"
 
 // Starts a game: takes the names from the name panel, fills the bankroll with the starting money
 // and turns the name panel into the betting set.
@@ -26,7 +13,7 @@ void frmMain::cmdOK_Click() {
     Labname->setText(pname);
     Labdname->setText(QStringLiteral("Dealer: ") + dname);
 
-    for (MenuItem* item : {mnuFish, mnucastle, mnugraff, mnuroses, mnupalm}) item->setEnabled(true);
+    for (const CardBackDesign& design : kCardBackDesigns) (this->*design.item)->setEnabled(true);
     setDefaultButton(cmdnewhand);
     mnufinishgame->setEnabled(true);
     mnustartingmoney->setEnabled(false);
@@ -41,7 +28,7 @@ void frmMain::cmdOK_Click() {
     Labname->show();
     Labdname->show();
     cmdnewhand->show();
-    deckPicture(*this)->show();
+    (this->*cardBackDesign(cardback).deck)->show();
 
     labsettings->hide();
     cmdOK->hide();

@@ -7,6 +7,7 @@
 #include "platform/fonts.h"
 #include "platform/services.h"
 #include "platform/twips.h"
+#include "table/version.h"
 
 namespace {
 QLabel* splashLabel(QWidget* frame, const char* name, int left, int top, int width, int height,
@@ -49,8 +50,9 @@ frmSplash::frmSplash() {
                            namedFont(arial, 18, true), Qt::AlignLeft, true);
     lblPlatform = splashLabel(f, "lblPlatform", 6285, 2400, 720, 360, QStringLiteral("1998"),
                               namedFont(arial, 15.75, true), Qt::AlignRight, true);
-    lblVersion = splashLabel(f, "lblVersion", 5730, 2760, 1275, 285, QStringLiteral("Version 1.2"),
-                             namedFont(arial, 12, true), Qt::AlignRight, true);
+    lblVersion =
+        splashLabel(f, "lblVersion", 5730, 2760, 1275, 285, QString::fromLatin1(kVersionText),
+                    namedFont(arial, 12, true), Qt::AlignRight, true);
     lblAuthor = splashLabel(f, "lblAuthor", 4920, 3330, 1335, 255, QStringLiteral("The table crew"),
                             namedFont(arial, 8.25), Qt::AlignLeft, false);
     lblRights = splashLabel(f, "lblRights", 4680, 3120, 2415, 255, QStringLiteral("Freeware"),

@@ -1,5 +1,7 @@
 #include "scriptedservices.h"
 
+#include <gtest/gtest.h>
+
 #include <cstring>
 
 MsgAnswer ScriptedServices::msgBox(const QString& text, MsgButtons buttons, const QString& title) {
@@ -96,3 +98,13 @@ long MemoryRegistry::queryValue(Key key, const QString& name, RegType* type, cha
 }
 
 long MemoryRegistry::closeKey(Key key) { return open_.erase(key) ? ERROR_SUCCESS : 6; }
+
+MsgAnswer UnscopedServices::msgBox(const QString& text, MsgButtons buttons, const QString&) {
+    ADD_FAILURE() << "a message box came up outside any services scope: " << text.toStdString();
+    return buttons == MsgButtons::OkOnly ? MsgAnswer::Ok : MsgAnswer::No;
+}
+
+QString UnscopedServices::inputBox(const QString& prompt, const QString&) {
+    ADD_FAILURE() << "an input box came up outside any services scope: " << prompt.toStdString();
+    return QString();
+}

@@ -94,6 +94,15 @@ class ScriptedServices : public Services {
     std::uint32_t fallback_ = 12345;
 };
 
+// The services a test sees outside any scope of its own (the test program installs them before the
+// first test): a box fails the test at once instead of waiting for a player in a real one, and
+// answers No or Cancel; everything else is scripted as above.
+class UnscopedServices : public ScriptedServices {
+  public:
+    MsgAnswer msgBox(const QString& text, MsgButtons buttons, const QString& title) override;
+    QString inputBox(const QString& prompt, const QString& title) override;
+};
+
 // Installs scripted services (or a test's own kind of them) for the lifetime of the object and
 // restores the previous ones.
 template <class T>

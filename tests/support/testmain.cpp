@@ -4,13 +4,17 @@
 
 #include "platform/fonts.h"
 #include "platform/platformstyle.h"
+#include "support/scriptedservices.h"
 
 int main(int argc, char** argv) {
     qputenv("QT_QPA_PLATFORM",
             qgetenv("QT_QPA_PLATFORM").isEmpty() ? "offscreen" : qgetenv("QT_QPA_PLATFORM"));
     QApplication app(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("Quorvane"));
     installFontSubstitutes();
     installPlatformStyle();
+    // A test that forgets its own services must not reach the real boxes and wait there.
+    setServices(std::make_unique<UnscopedServices>());
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
 }

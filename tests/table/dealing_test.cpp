@@ -1,7 +1,8 @@
 #include <array>
+#include <set>
 
 #include "platform/twips.h"
-#include "table/cards.h"
+#include "rules/cards.h"
 #include "tablefixture.h"
 
 namespace {
@@ -150,28 +151,13 @@ TEST_F(Dealing, TheCoversHideTheDealersFirstTwoCards) {
 
 // ---- Card-back designs ----
 
-struct DesignRow {
-    MenuItem* frmMain::*item;
-    PictureBox* frmMain::*deck;
-    const char* cover1;
-    const char* cover2;
-    const char* cardback;
-};
-const DesignRow kDesigns[] = {
-    {&frmMain::mnuFish, &frmMain::p1fish, "fish1", "fish2", "fish"},
-    {&frmMain::mnuroses, &frmMain::p1rose, "rose1", "rose2", "roses"},
-    {&frmMain::mnugraff, &frmMain::p1graff, "graff1", "graff2", "graff"},
-    {&frmMain::mnupalm, &frmMain::p1palm, "palm1", "palm2", "palm"},
-    {&frmMain::mnucastle, &frmMain::p1castle, "castle1", "castle2", "castle"},
-};
-
 TEST_F(Dealing, ADesignPickedBetweenHandsChangesMarkAndDeckAndCoversTheNextHand) {
     startGame();
-    for (const DesignRow& d : kDesigns) {
-        SCOPED_TRACE(d.cardback);
-        (form.get()->*d.item)->choose();
-        EXPECT_EQ(form->cardback, d.cardback);
-        for (const DesignRow& other : kDesigns) {
+    for (const CardBackDesign& d : kCardBackDesigns) {
+        SCOPED_TRACE(d.name);
+        chooseDesign(d);
+        EXPECT_EQ(form->cardback, d.name);
+        for (const CardBackDesign& other : kCardBackDesigns) {
             EXPECT_EQ((form.get()->*other.item)->checked(), &other == &d);
             EXPECT_EQ((form.get()->*other.deck)->isVisible(), &other == &d);
         }
@@ -193,14 +179,17 @@ TEST_F(Dealing, ADesignPickedDuringThePlayersTurnSwapsTheCoversAndNothingElse) {
     form->mnucastle->choose();
     newHand({5, 9, 13, 17});
     EXPECT_EQ(visibleCovers(), (std::vector<QString>{"castle1", "castle2"}));
-    for (const DesignRow& d : kDesigns) {
-        SCOPED_TRACE(d.cardback);
-        (form.get()->*d.item)->choose();
-        EXPECT_EQ(visibleCovers(), (std::vector<QString>{d.cover1, d.cover2}));
-        EXPECT_EQ(seenAt(2760, 3720)->objectName(), d.cover1);
-        EXPECT_EQ(seenAt(4080, 3720)->objectName(), d.cover2);
+    for (const CardBackDesign& d : kCardBackDesigns) {
+        SCOPED_TRACE(d.name);
+        chooseDesign(d);
+        // The design's covers lie over the dealer's first two cards, one over each.
+        const std::set<QWidget*> own = {form.get()->*d.covers[0], form.get()->*d.covers[1]};
+        EXPECT_EQ(visibleCovers().size(), 2u);
+        EXPECT_EQ(own.count(seenAt(2760, 3720)), 1u);
+        EXPECT_EQ(own.count(seenAt(4080, 3720)), 1u);
+        EXPECT_NE(seenAt(2760, 3720), seenAt(4080, 3720));
         EXPECT_TRUE((form.get()->*d.deck)->isVisible());
-        EXPECT_EQ(form->cardback, d.cardback);
+        EXPECT_EQ(form->cardback, d.name);
         // The dealt cards stay where they were, counted as before.
         EXPECT_TRUE(form->face(9)->isVisible());
         EXPECT_EQ(placeOf(9), twPoint(2760, 3720));

@@ -5,8 +5,8 @@
 #include <set>
 
 #include "platform/productionservices.h"
-#include "table/cards.h"
-#include "table/handrules.h"
+#include "rules/cards.h"
+#include "rules/handrules.h"
 #include "tablefixture.h"
 
 namespace {
@@ -54,9 +54,6 @@ class Hand : public TableTestWith<WatchedServices> {
         s->boxes.clear();
     }
 
-    std::vector<PictureBox*> decks() const {
-        return {form->p1fish, form->p1rose, form->p1graff, form->p1palm, form->p1castle};
-    }
     int visibleCovers() const {
         int n = 0;
         for (PictureBox* c : covers()) n += c->isVisible();
@@ -68,17 +65,8 @@ class Hand : public TableTestWith<WatchedServices> {
             if (form->face(n)->isVisible()) out.push_back(n);
         return out;
     }
-    void chooseDesign(const char* name) {
-        const std::map<QString, MenuItem*> items = {{"fish", form->mnuFish},
-                                                    {"roses", form->mnuroses},
-                                                    {"graff", form->mnugraff},
-                                                    {"palm", form->mnupalm},
-                                                    {"castle", form->mnucastle}};
-        items.at(QString::fromLatin1(name))->choose();
-    }
 };
 
-const char* const kDesigns[] = {"fish", "roses", "graff", "palm", "castle"};
 const QString kDealerWins = QStringLiteral("The Dealer had a higher or equal score, you lose");
 const QString kPlayerHigher = QStringLiteral("Your score was greater than the dealers, you win");
 
@@ -162,7 +150,7 @@ TEST_F(Hand, TwoKingsAndTwoAcesBustAtSitWhileTheDealerIsStillCovered) {
     EXPECT_TRUE(visibleFaces().empty());
     EXPECT_EQ(form->dcardcount, 2);  // the dealer drew nothing
     EXPECT_EQ(form->dcard3, 0);
-    EXPECT_EQ(form->money, 190);
+    EXPECT_EQ(form->labmoney->text(), "Money: $190, Loses: $10");
 }
 
 TEST_F(Hand, FiveCardsOfTwentyOneOrLessWinWithoutTheDealerPlaying) {
@@ -359,8 +347,8 @@ TEST_F(Hand, TheDealerPlaysByItsOwnRuleAndTheBetIsSettled) {
 }
 
 TEST_F(Hand, NoCoverIsLeftAfterAnyEndOfAHandWhateverTheDesign) {
-    for (const char* design : kDesigns) {
-        SCOPED_TRACE(design);
+    for (const CardBackDesign& design : kCardBackDesigns) {
+        SCOPED_TRACE(design.name);
         startGame();
         chooseDesign(design);
         // A bust at Hit Me, a bust at Sit, a five-card win, a settlement.
@@ -460,9 +448,10 @@ TEST_F(Hand, YesAfterRunningOutOfMoneyEndsTheProgramThere) {
 // ---- Finish Game and Exit ----
 
 TEST_F(Hand, FinishGameAnsweredNoBringsBackTheNamePanelWithNothingOfTheGameLeft) {
-    for (const char* design : kDesigns) {
+    for (const CardBackDesign& design : kCardBackDesigns) {
         for (bool duringHand : {true, false}) {
-            SCOPED_TRACE(std::string(design) + (duringHand ? " during a hand" : " between hands"));
+            SCOPED_TRACE(std::string(design.name) +
+                         (duringHand ? " during a hand" : " between hands"));
             form->textp1->setText(QStringLiteral("Ann"));
             startGame();
             chooseDesign(design);
@@ -501,7 +490,7 @@ TEST_F(Hand, FinishGameAnsweredNoBringsBackTheNamePanelWithNothingOfTheGameLeft)
             EXPECT_TRUE(form->mnustartingmoney->enabled());
             EXPECT_TRUE(form->mnucredit->enabled());
             EXPECT_TRUE(form->mnuFish->enabled());
-            EXPECT_EQ(form->cardback, design);
+            EXPECT_EQ(form->cardback, design.name);
             // The role stays where it was; Ok only keeps its cancel role.
             EXPECT_EQ(form->defaultButton(), duringHand ? form->cmdhitme : form->cmdnewhand);
             EXPECT_EQ(form->textp1->text(), "Ann");
@@ -538,7 +527,7 @@ TEST_F(Hand, TheQuitQuestionsEndTheProgramOnYesAndChangeNothingOnNo) {
     EXPECT_EQ(s->boxes[0].buttons, MsgButtons::YesNo);
     EXPECT_EQ(visibleNow(), before);
     EXPECT_EQ(form->defaultButton(), form->cmdhitme);
-    EXPECT_EQ(form->money, 190);
+    EXPECT_EQ(form->labmoney->text(), "Money: $190, Loses: $10");
     EXPECT_EQ(s->ended, 0);
 
     // The hand goes on.

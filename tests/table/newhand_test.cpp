@@ -305,10 +305,8 @@ TEST_F(NewHand, EnterInTheBetBoxPressesNewHand) {
     s->queueCards({1, 2, 3, 4});
     QTest::keyClicks(form->Textbet, QStringLiteral("25"));
     QTest::keyClick(form->Textbet, Qt::Key_Return);
-    EXPECT_EQ(form->bet, 25);
-    EXPECT_EQ(form->money, 175);
-    EXPECT_EQ(form->p1aces, 2);
-    EXPECT_EQ(form->daces, 2);
+    EXPECT_EQ(form->labmoney->text(), "Money: $175, Loses: $25");
+    for (int n : {1, 2, 3, 4}) EXPECT_TRUE(form->face(n)->isVisible()) << n;  // the four aces
     EXPECT_TRUE(form->cmdhitme->isVisible());
 }
 
@@ -393,9 +391,7 @@ TEST_F(NewHand, TheCoversAreThoseOfTheChosenDesign) {
         else
             form->cardback = row.cardback;
         press(QStringLiteral("10"));
-        for (PictureBox* cover :
-             {form->fish1, form->fish2, form->rose1, form->rose2, form->graff1, form->graff2,
-              form->palm1, form->palm2, form->castle1, form->castle2})
+        for (PictureBox* cover : covers())
             EXPECT_EQ(cover->isVisible(),
                       cover == form.get()->*row.cover1 || cover == form.get()->*row.cover2)
                 << qPrintable(cover->objectName());

@@ -58,6 +58,7 @@ TEST(Startup, TheSplashIsCentredWithoutTitleBarAndShowsItsTitle) {
     EXPECT_TRUE(splash.windowFlags() & Qt::FramelessWindowHint);
     EXPECT_EQ(splash.lblProductName->text(), "Quorvane");
     EXPECT_EQ(splash.Label1->text(), "Presents");
+    EXPECT_EQ(splash.lblVersion->text(), "Version 1.2");
     EXPECT_EQ(splash.frameGeometry().center(),
               QGuiApplication::primaryScreen()->availableGeometry().center());
     DefaultInstance<frmSplash>::reset();

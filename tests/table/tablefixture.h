@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "support/scriptedservices.h"
-#include "table/frmmain.h"
+#include "table/cardbacks.h"
 
 // A fresh table window for each test, loaded and shown as Main shows it, with scripted services
 // (of the test's own kind where it needs more): boxes are recorded and answered from queues, the
@@ -45,9 +45,20 @@ class TableTestWith : public ::testing::Test {
 
     // The ten covers of the dealer's first two slots, two for each design.
     std::vector<PictureBox*> covers() const {
-        return {form->fish1,  form->fish2, form->rose1, form->rose2,   form->graff1,
-                form->graff2, form->palm1, form->palm2, form->castle1, form->castle2};
+        std::vector<PictureBox*> out;
+        for (const CardBackDesign& design : kCardBackDesigns)
+            for (PictureBox* frmMain::*cover : design.covers) out.push_back(form.get()->*cover);
+        return out;
     }
+    // The five deck pictures.
+    std::vector<PictureBox*> decks() const {
+        std::vector<PictureBox*> out;
+        for (const CardBackDesign& design : kCardBackDesigns)
+            out.push_back(form.get()->*design.deck);
+        return out;
+    }
+    // Picks a design from the Card Backs menu.
+    void chooseDesign(const CardBackDesign& design) { (form.get()->*design.item)->choose(); }
 
     // The betting set is up: New Hand the default button, Hit Me and Sit gone, no cover shown.
     void expectBettingSet() {

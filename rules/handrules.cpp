@@ -1,8 +1,6 @@
-#include "table/handrules.h"
+#include "rules/handrules.h"
 
 #include <cmath>
-
-#include "platform/numtext.h"
 
 namespace handrules {
 
@@ -32,18 +30,16 @@ Settlement settle(int playerTotal, int dealerTotal) {
             QStringLiteral("Dealer Wins!")};
 }
 
-QString gameSummary(float d) {
+GameSummary gameSummary(float d) {
     const auto in = [d](float low, float high) { return d >= low && d <= high; };
     const auto winnings = [d](const char* verdict) {
-        return QStringLiteral("Winnings: $") + numtext::singleToText(d) + QLatin1String(verdict);
+        return GameSummary{QStringLiteral("Winnings: $"), d, QLatin1String(verdict)};
     };
     if (in(1, 50)) return winnings(", Well Done");
     if (in(-800, -1))
-        return QStringLiteral("Loses: $") + numtext::singleToText(std::fabs(d)) +
-               QStringLiteral(", Better luck next time");
-    if (d == 0)
-        return QStringLiteral("winnings: $") + numtext::singleToText(d) +
-               QStringLiteral(", You cut even");
+        return {QStringLiteral("Loses: $"), std::fabs(d),
+                QStringLiteral(", Better luck next time")};
+    if (d == 0) return {QStringLiteral("winnings: $"), d, QStringLiteral(", You cut even")};
     if (in(51, 100)) return winnings(", Well Done");
     if (in(101, 250)) return winnings(", Very Good!");
     if (in(251, 1000)) return winnings(", Supurb effort!");

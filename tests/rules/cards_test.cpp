@@ -1,4 +1,4 @@
-#include "table/cards.h"
+#include "rules/cards.h"
 
 #include <gtest/gtest.h>
 
@@ -40,13 +40,15 @@ TEST(Cards, EveryCardHasItsOwnNameAndTheDeckHoldsThreeHundredFortyPoints) {
         names.insert(cardName(n));
         points += cardPoints(n);
         aces += isAce(n) ? 1 : 0;
-        EXPECT_EQ(n, 4 * (cardRank(n) - 1) + cardSuit(n) + 1);
+        EXPECT_EQ(cardNumber(cardRank(n), cardSuit(n)), n);
     }
     EXPECT_EQ(names.size(), 52u);
     EXPECT_EQ(points, 4 * (2 + 3 + 4 + 5 + 6 + 7 + 8 + 9) + 16 * 10);
     EXPECT_EQ(aces, 4);
     EXPECT_FALSE(isAce(0));
     EXPECT_EQ(cardPoints(0), 0);
+    EXPECT_EQ(cardName(cardNumber(Queen, Hearts)), "qh");
+    EXPECT_EQ(cardName(cardNumber(Ace, Spades)), "asp");
 }
 
 TEST(Cards, ARandomValueDrawsTheWholePartOfRTimes52PlusOne) {

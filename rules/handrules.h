@@ -36,7 +36,13 @@ Settlement settle(int playerTotal, int dealerTotal);
 
 // The summary of a finished game for the result d (bankroll less starting money), judged in
 // bands in a fixed order; a value in no band (a fraction between bands, beyond -800 or 15000)
-// gets ", Good effort" with its signed amount.
-QString gameSummary(float d);
+// gets ", Good effort" with its signed amount. The box shows lead, the amount in the program's
+// number text, then verdict.
+struct GameSummary {
+    QString lead;
+    float amount;
+    QString verdict;
+};
+GameSummary gameSummary(float d);
 
 }  // namespace handrules

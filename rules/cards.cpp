@@ -1,10 +1,10 @@
-#include "table/cards.h"
+#include "rules/cards.h"
 
 #include <cmath>
 
 int cardRank(int n) { return (n - 1) / 4 + 1; }
 
-int cardSuit(int n) { return (n - 1) % 4; }
+Suit cardSuit(int n) { return static_cast<Suit>((n - 1) % 4); }
 
 bool isAce(int n) { return n >= 1 && n <= 4; }
 
@@ -19,11 +19,11 @@ QString cardName(int n) {
     static const char suits[] = "cdhs";
     const int rank = cardRank(n);
     const QChar suit = QLatin1Char(suits[cardSuit(n)]);
-    if (rank == 1)
+    if (rank == Ace)
         return suit == QLatin1Char('s') ? QStringLiteral("asp") : QStringLiteral("a") + suit;
-    if (rank <= 10) return suit + QString::number(rank);
+    if (rank < Jack) return suit + QString::number(rank);
     static const char courts[] = "jqk";
-    return QString(QLatin1Char(courts[rank - 11])) + suit;
+    return QString(QLatin1Char(courts[rank - Jack])) + suit;
 }
 
 int drawnCard(float r) {

@@ -1,8 +1,6 @@
-#include "table/handrules.h"
+#include "rules/handrules.h"
 
 #include <gtest/gtest.h>
-
-#include <QLocale>
 
 using handrules::DealerMove;
 using handrules::Outcome;
@@ -77,35 +75,39 @@ TEST(HandRules, TheDealerBustWinsFirstThenTheHigherPlayerAndTheDealerTakesTies) 
 TEST(HandRules, TheGameSummaryTakesTheFirstBandThatHoldsTheResult) {
     const struct {
         float d;
-        const char* text;
+        const char* lead;
+        float amount;
+        const char* verdict;
     } rows[] = {
-        {0, "winnings: $0, You cut even"},
-        {-0.0f, "winnings: $0, You cut even"},
-        {1, "Winnings: $1, Well Done"},
-        {50, "Winnings: $50, Well Done"},
-        {51, "Winnings: $51, Well Done"},
-        {100, "Winnings: $100, Well Done"},
-        {101, "Winnings: $101, Very Good!"},
-        {250, "Winnings: $250, Very Good!"},
-        {251, "Winnings: $251, Supurb effort!"},
-        {1000, "Winnings: $1000, Supurb effort!"},
-        {1001, "Winnings: $1001, Unbeleaveable, I hope you didn't cheat!"},
-        {15000, "Winnings: $15000, Unbeleaveable, I hope you didn't cheat!"},
-        {15001, "Winnings: $15001, Good effort"},
-        {-1, "Loses: $1, Better luck next time"},
-        {-200, "Loses: $200, Better luck next time"},
-        {-800, "Loses: $800, Better luck next time"},
-        {-801, "Winnings: $-801, Good effort"},
-        {0.5f, "Winnings: $0.5, Good effort"},
-        {-0.5f, "Winnings: $-0.5, Good effort"},
-        {50.5f, "Winnings: $50.5, Good effort"},
-        {1000.5f, "Winnings: $1000.5, Good effort"},
-        {-1.5f, "Loses: $1.5, Better luck next time"},
+        {0, "winnings: $", 0, ", You cut even"},
+        {-0.0f, "winnings: $", 0, ", You cut even"},
+        {1, "Winnings: $", 1, ", Well Done"},
+        {50, "Winnings: $", 50, ", Well Done"},
+        {51, "Winnings: $", 51, ", Well Done"},
+        {100, "Winnings: $", 100, ", Well Done"},
+        {101, "Winnings: $", 101, ", Very Good!"},
+        {250, "Winnings: $", 250, ", Very Good!"},
+        {251, "Winnings: $", 251, ", Supurb effort!"},
+        {1000, "Winnings: $", 1000, ", Supurb effort!"},
+        {1001, "Winnings: $", 1001, ", Unbeleaveable, I hope you didn't cheat!"},
+        {15000, "Winnings: $", 15000, ", Unbeleaveable, I hope you didn't cheat!"},
+        {15001, "Winnings: $", 15001, ", Good effort"},
+        {-1, "Loses: $", 1, ", Better luck next time"},
+        {-200, "Loses: $", 200, ", Better luck next time"},
+        {-800, "Loses: $", 800, ", Better luck next time"},
+        {-801, "Winnings: $", -801, ", Good effort"},
+        {0.5f, "Winnings: $", 0.5f, ", Good effort"},
+        {-0.5f, "Winnings: $", -0.5f, ", Good effort"},
+        {50.5f, "Winnings: $", 50.5f, ", Good effort"},
+        {1000.5f, "Winnings: $", 1000.5f, ", Good effort"},
+        {-1.5f, "Loses: $", 1.5f, ", Better luck next time"},
     };
-    const QLocale previous;
-    QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
-    for (const auto& r : rows) EXPECT_EQ(handrules::gameSummary(r.d), r.text) << r.d;
-    QLocale::setDefault(previous);
+    for (const auto& r : rows) {
+        const handrules::GameSummary s = handrules::gameSummary(r.d);
+        EXPECT_EQ(s.lead, r.lead) << r.d;
+        EXPECT_EQ(s.amount, r.amount) << r.d;
+        EXPECT_EQ(s.verdict, r.verdict) << r.d;
+    }
 }
 
 }  // namespace
