@@ -15,3 +15,13 @@ void installFontSubstitutes() {
     substitute(QStringLiteral("Comic Sans MS"), {QStringLiteral("Comic Neue")});
     substitute(QStringLiteral("Arial"), {QStringLiteral("Liberation Sans")});
 }
+
+StandInScale standInScale(const QString& family) {
+    // The stand-in for the narrow system face runs a little wider; condensed, it keeps the widths
+    // the layouts were measured with.
+    if (family == QLatin1String("MS Sans Serif")) return {1.0, 92};
+    // The script face's line is 1.22 times its size high, where the face the splash was laid out
+    // with fitted a 20.25 pt line into 25 pixels: at seven ninths of the size it fits again.
+    if (family == QLatin1String(scriptFontFamily())) return {7.0 / 9.0, 100};
+    return {};
+}
