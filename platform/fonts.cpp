@@ -1,8 +1,11 @@
 #include "platform/fonts.h"
 
+#include <QApplication>
 #include <QFont>
 #include <QFontDatabase>
 #include <QStringList>
+
+#include "platform/controls.h"
 
 void installFontSubstitutes() {
     const auto substitute = [](const QString& name, const QStringList& standIns) {
@@ -14,7 +17,10 @@ void installFontSubstitutes() {
                {QStringLiteral("Liberation Sans"), QStringLiteral("DejaVu Sans")});
     substitute(QStringLiteral("Comic Sans MS"), {QStringLiteral("Comic Neue")});
     substitute(QStringLiteral("Arial"), {QStringLiteral("Liberation Sans")});
+    QApplication::setFont(menuFont(), "QMenu");
 }
+
+QFont menuFont() { return namedFont(QStringLiteral("MS Sans Serif"), 8); }
 
 StandInScale standInScale(const QString& family) {
     // The stand-in for the narrow system face runs a little wider; condensed, it keeps the widths

@@ -1,9 +1,11 @@
 #pragma once
 
+#include <QFont>
 #include <QString>
 
 // The windows name the fonts of their layouts ("MS Sans Serif", "Comic Sans MS", "Arial" and a
-// script face). Where the system lacks one, this maps the name to the installed stand-in.
+// script face). Where the system lacks one, this maps the name to the installed stand-in. Every
+// pop-up menu, those the toolkit makes by itself included, gets the menu font.
 void installFontSubstitutes();
 
 // The family of the calligraphic script face.
@@ -16,3 +18,6 @@ struct StandInScale {
     int stretch = 100;
 };
 StandInScale standInScale(const QString& family);
+
+// The font of the menu bar and of every drop-down menu.
+QFont menuFont();
