@@ -7,8 +7,8 @@
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Horvelt"));
-    installFontSubstitutes();
     installPlatformStyle();
+    installFontSubstitutes();
     DefaultInstance<Form1>::get().showForm();
     return app.exec();
 }

@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QPainter>
 
+#include "platform/fonts.h"
 #include "platform/platformstyle.h"
 #include "platform/twips.h"
 
@@ -90,11 +91,10 @@ void setBackColor(QWidget* widget, const QColor& color) {
 }
 
 QFont namedFont(const QString& family, double points, bool bold, bool underline) {
+    const StandInScale scale = standInScale(family);
     QFont font(family);
-    font.setPointSizeF(points);
-    // The stand-in for the narrow system face runs a little wider; condense it to the widths the
-    // layouts were measured with.
-    if (family == QLatin1String("MS Sans Serif")) font.setStretch(92);
+    font.setPointSizeF(points * scale.sizeFactor);
+    if (scale.stretch != 100) font.setStretch(scale.stretch);
     font.setBold(bold);
     font.setUnderline(underline);
     return font;

@@ -1,8 +1,11 @@
 #include "platform/fonts.h"
 
+#include <QApplication>
 #include <QFont>
 #include <QFontDatabase>
 #include <QStringList>
+
+#include "platform/controls.h"
 
 void installFontSubstitutes() {
     const auto substitute = [](const QString& name, const QStringList& standIns) {
@@ -14,4 +17,17 @@ void installFontSubstitutes() {
                {QStringLiteral("Liberation Sans"), QStringLiteral("DejaVu Sans")});
     substitute(QStringLiteral("Comic Sans MS"), {QStringLiteral("Comic Neue")});
     substitute(QStringLiteral("Arial"), {QStringLiteral("Liberation Sans")});
+    QApplication::setFont(menuFont(), "QMenu");
+}
+
+QFont menuFont() { return namedFont(QStringLiteral("MS Sans Serif"), 8); }
+
+StandInScale standInScale(const QString& family) {
+    // The stand-in for the narrow system face runs a little wider; condensed, it keeps the widths
+    // the layouts were measured with.
+    if (family == QLatin1String("MS Sans Serif")) return {1.0, 92};
+    // The script face's line is 1.22 times its size high, where the face the splash was laid out
+    // with fitted a 20.25 pt line into 25 pixels: at seven ninths of the size it fits again.
+    if (family == QLatin1String(scriptFontFamily())) return {7.0 / 9.0, 100};
+    return {};
 }

@@ -1,5 +1,14 @@
 #include "platform/menuitem.h"
 
+#include "platform/fonts.h"
+
+namespace {
+
+// Gives a drop-down menu or the menu bar the menu font.
+void useMenuLook(QWidget* menu) { menu->setFont(menuFont()); }
+
+}  // namespace
+
 MenuItem::MenuItem(QMenu* menu, const char* name, const QString& caption, Handler handler)
     : QObject(menu) {
     action_ = caption == QLatin1String("-") ? menu->addSeparator() : menu->addAction(caption);
@@ -9,12 +18,16 @@ MenuItem::MenuItem(QMenu* menu, const char* name, const QString& caption, Handle
 MenuItem::MenuItem(QMenuBar* bar, const char* name, const QString& caption, Handler handler)
     : QObject(bar) {
     action_ = bar->addAction(caption);
+    useMenuLook(bar);
     init(name, std::move(handler));
 }
 
 MenuItem::MenuItem(QMenu* submenu, const char* name) : QObject(submenu), menu_(submenu) {
     action_ = submenu->menuAction();
     submenu->setObjectName(QString::fromLatin1(name));
+    // Every menu, and the bar that holds the menu-bar menus, shows the menu font.
+    useMenuLook(submenu);
+    if (auto* bar = qobject_cast<QMenuBar*>(submenu->parentWidget())) useMenuLook(bar);
     init(name, {});
 }
 

@@ -18,6 +18,7 @@ class MenuItem : public QObject {
     // A command directly on the menu bar.
     MenuItem(QMenuBar* bar, const char* name, const QString& caption, Handler handler = {});
     // The item that opens a submenu (or a menu-bar menu): its enabled state greys the whole menu.
+    // Every menu, and the menu bar, shows the menu font, and every check mark is the same tick.
     MenuItem(QMenu* submenu, const char* name);
 
     QAction* action() const { return action_; }

@@ -1,14 +1,43 @@
 #include "platform/platformstyle.h"
 
 #include <QApplication>
+#include <QMenu>
 #include <QPainter>
 #include <QStyleFactory>
 #include <QStyleOption>
 
 PlatformStyle::PlatformStyle() : QProxyStyle(QStyleFactory::create(QStringLiteral("Fusion"))) {}
 
+namespace {
+
+// The check mark of the menus, seven pixels square: rows top to bottom, '#' inked.
+constexpr const char* kCheckMark[] = {"......#", ".....##", "#...###", "##.###.",
+                                      "#####..", ".###...", "..#...."};
+
+// Draws every menu check mark the one way, whatever the item's state: the same plain tick, in the
+// item's text colour (greyed on a greyed item, the highlight's text colour on a highlighted one),
+// with no box around it.
+void drawMenuCheckMark(const QStyleOption* option, QPainter* painter) {
+    if (!(option->state & QStyle::State_On)) return;
+    const bool enabled = option->state & QStyle::State_Enabled;
+    const QPalette::ColorRole role = enabled && (option->state & QStyle::State_Selected)
+                                         ? QPalette::HighlightedText
+                                         : QPalette::Text;
+    const QColor ink = option->palette.color(enabled ? QPalette::Active : QPalette::Disabled, role);
+    const int size = 7;
+    const QPoint origin = option->rect.center() - QPoint(size / 2, size / 2);
+    for (int y = 0; y < size; ++y)
+        for (int x = 0; x < size; ++x)
+            if (kCheckMark[y][x] == '#')
+                painter->fillRect(origin.x() + x, origin.y() + y, 1, 1, ink);
+}
+
+}  // namespace
+
 void PlatformStyle::drawPrimitive(PrimitiveElement element, const QStyleOption* option,
                                   QPainter* painter, const QWidget* widget) const {
+    const bool checkMark = element == PE_IndicatorCheckBox || element == PE_IndicatorMenuCheckMark;
+    if (checkMark && qobject_cast<const QMenu*>(widget)) return drawMenuCheckMark(option, painter);
     if (element != PE_FrameFocusRect)
         return QProxyStyle::drawPrimitive(element, option, painter, widget);
     // A dotted rectangle in the text colour, shown whenever the control has the focus (the base

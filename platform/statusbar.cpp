@@ -2,6 +2,7 @@
 
 #include <QEvent>
 #include <QHBoxLayout>
+#include <QPainter>
 
 #include "platform/services.h"
 #include "platform/timetext.h"
@@ -9,7 +10,33 @@
 
 namespace {
 constexpr int kMinPanelTwips = 1440;
-}
+// Room between a panel's bevel and its text, in pixels.
+constexpr int kPanelPadding = 3;
+
+// A sunken panel: a one-pixel inset bevel all round (shadow along the top and left edges, light
+// along the bottom and right), with the text padded inside it.
+class StatusPanel : public QLabel {
+  public:
+    explicit StatusPanel(QWidget* parent) : QLabel(parent) {
+        setContentsMargins(1 + kPanelPadding, 1, 1 + kPanelPadding, 1);
+        setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+        setFocusPolicy(Qt::NoFocus);
+    }
+
+  protected:
+    void paintEvent(QPaintEvent* event) override {
+        QLabel::paintEvent(event);
+        QPainter painter(this);
+        const QRect r = rect();
+        painter.setPen(palette().color(QPalette::Dark));
+        painter.drawLine(r.topLeft(), r.topRight());
+        painter.drawLine(r.topLeft(), r.bottomLeft());
+        painter.setPen(palette().color(QPalette::Light));
+        painter.drawLine(r.bottomLeft(), r.bottomRight());
+        painter.drawLine(r.topRight(), r.bottomRight());
+    }
+};
+}  // namespace
 
 StatusBar::StatusBar(QWidget* parent, const char* name, int heightTwips, const QString& text)
     : QWidget(parent), height_(tw(heightTwips)) {
@@ -21,11 +48,8 @@ StatusBar::StatusBar(QWidget* parent, const char* name, int heightTwips, const Q
     layout->setContentsMargins(1, 1, 1, 1);
     layout->setSpacing(2);
     for (int i = 0; i < 3; ++i) {
-        auto* panel = new QLabel(this);
-        panel->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+        auto* panel = new StatusPanel(this);
         panel->setMinimumWidth(tw(kMinPanelTwips));
-        panel->setContentsMargins(2, 0, 2, 0);
-        panel->setFocusPolicy(Qt::NoFocus);
         layout->addWidget(panel, i == 0 ? 1 : 0);
         panels_[i] = panel;
     }

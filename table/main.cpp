@@ -9,8 +9,8 @@ int main(int argc, char** argv) {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Quorvane"));
     QApplication::setWindowIcon(assets::appIcon());
-    installFontSubstitutes();
     installPlatformStyle();
+    installFontSubstitutes();
     Main();
     return QApplication::exec();
 }

@@ -92,8 +92,8 @@ int main(int argc, char** argv) {
     int result = 1;
     {
         QApplication app(argc, argv);
-        installFontSubstitutes();
         installPlatformStyle();
+        installFontSubstitutes();
         ::testing::InitGoogleTest(&argc, argv);
         result = RUN_ALL_TESTS();
     }

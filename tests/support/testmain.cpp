@@ -11,8 +11,8 @@ int main(int argc, char** argv) {
             qgetenv("QT_QPA_PLATFORM").isEmpty() ? "offscreen" : qgetenv("QT_QPA_PLATFORM"));
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Quorvane"));
-    installFontSubstitutes();
     installPlatformStyle();
+    installFontSubstitutes();
     // A test that forgets its own services must not reach the real boxes and wait there.
     setServices(std::make_unique<UnscopedServices>());
     ::testing::InitGoogleTest(&argc, argv);
