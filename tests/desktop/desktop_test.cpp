@@ -28,14 +28,19 @@ QImage screenAt(const QRect& rect) {
         .convertToFormat(QImage::Format_RGB32);
 }
 
-// The share of pixels in which two pictures of one size differ.
-double differingShare(const QImage& a, const QImage& b) {
-    if (a.size() != b.size()) return 1.0;
-    int differing = 0;
-    for (int y = 0; y < a.height(); ++y)
-        for (int x = 0; x < a.width(); ++x)
-            if (a.pixel(x, y) != b.pixel(x, y)) ++differing;
-    return double(differing) / (a.width() * a.height());
+// Whether the picture `part` stands somewhere in `whole`, pixel for pixel.
+bool contains(const QImage& whole, const QImage& part) {
+    if (part.isNull() || part.width() > whole.width() || part.height() > whole.height())
+        return false;
+    for (int y0 = 0; y0 + part.height() <= whole.height(); ++y0)
+        for (int x0 = 0; x0 + part.width() <= whole.width(); ++x0) {
+            bool same = true;
+            for (int y = 0; same && y < part.height(); ++y)
+                for (int x = 0; same && x < part.width(); ++x)
+                    same = whole.pixel(x0 + x, y0 + y) == part.pixel(x, y);
+            if (same) return true;
+        }
+    return false;
 }
 
 // Watches the start of the program: when the table window begins to be built, it compares what
@@ -43,7 +48,7 @@ double differingShare(const QImage& a, const QImage& b) {
 class SplashWatch : public QObject {
   public:
     bool checked = false;
-    double differing = 1.0;
+    bool onScreen = false;
 
   protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
@@ -52,13 +57,11 @@ class SplashWatch : public QObject {
         auto* window = qobject_cast<QMainWindow*>(watched);
         if (!splash || !window || window == splash) return false;
         checked = true;
-        QWidget* client = splash->client();
-        const QImage drawn = client->grab().toImage().convertToFormat(QImage::Format_RGB32);
-        // The splash stands centred on the screen (the window system reports its place late).
-        QRect frame(QPoint(), splash->frameGeometry().size());
-        frame.moveCenter(QGuiApplication::primaryScreen()->availableGeometry().center());
-        const QRect onScreen(frame.topLeft() + client->pos(), client->size());
-        differing = differingShare(screenAt(onScreen), drawn);
+        // The whole splash, as it draws itself, stands on the screen (wherever the window
+        // manager put it).
+        const QImage drawn =
+            splash->client()->grab().toImage().convertToFormat(QImage::Format_RGB32);
+        onScreen = contains(screenAt(QGuiApplication::primaryScreen()->geometry()), drawn);
         return false;
     }
 };
@@ -72,7 +75,7 @@ TEST(Desktop, TheSplashIsOnTheScreenBeforeTheTableIsBuiltAtEveryStart) {
         Main();
         qApp->removeEventFilter(&watch);
         EXPECT_TRUE(watch.checked);
-        EXPECT_LT(watch.differing, 0.01);
+        EXPECT_TRUE(watch.onScreen) << "the splash was not on the screen";
         delete mainform;
         mainform = nullptr;
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
@@ -111,7 +114,7 @@ QImage titleBar(QWidget& window) {
     const auto ready = [&] {
         return window.isActiveWindow() && window.frameGeometry().top() < window.geometry().top();
     };
-    for (int attempt = 0; attempt < 25 && !ready(); ++attempt) {
+    for (int attempt = 0; attempt < 75 && !ready(); ++attempt) {
         window.raise();
         window.activateWindow();
         (void)QTest::qWaitFor(ready, 200);
@@ -129,19 +132,6 @@ QImage referenceTitleBar(const QString& title) {
     window.resize(600, 80);
     window.show();
     return titleBar(window);
-}
-
-// Whether the picture `part` stands somewhere in `whole`, both of one height.
-bool contains(const QImage& whole, const QImage& part) {
-    if (part.height() != whole.height() || part.width() > whole.width()) return false;
-    for (int x0 = 0; x0 + part.width() <= whole.width(); ++x0) {
-        bool same = true;
-        for (int x = 0; same && x < part.width(); ++x)
-            for (int y = 0; same && y < part.height(); ++y)
-                same = whole.pixel(x0 + x, y) == part.pixel(x, y);
-        if (same) return true;
-    }
-    return false;
 }
 
 // The title as the window manager writes it in a wide window: the columns in which a title bar

@@ -92,6 +92,7 @@ int main(int argc, char** argv) {
     int result = 1;
     {
         QApplication app(argc, argv);
+        QApplication::setApplicationName(QStringLiteral("Quorvane"));
         installPlatformStyle();
         installFontSubstitutes();
         ::testing::InitGoogleTest(&argc, argv);
