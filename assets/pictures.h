@@ -68,7 +68,7 @@ inline constexpr PictureSpec kPictures[] = {
     {"ks", 80, 104},
     // Card backs.
     {"fish", 81, 102},
-    {"rose", 78, 102},
+    {"roses", 78, 102},
     {"graff", 77, 101},
     {"palm", 77, 101},
     {"castle", 77, 101},

@@ -46,7 +46,7 @@ void frmMain::buildControls() {
     const auto back = [&](const char* name, CardBackIndex design, int left, int top,
                           const QColor& colour) {
         PictureBox* box = newPicture(c, name, left, top, 1215, 1575,
-                                     assets::pixmap(kCardBackDesigns[design].picture));
+                                     assets::pixmap(kCardBackDesigns[design].name));
         box->setBackColor(colour);
         box->hide();
         return box;

@@ -174,7 +174,7 @@ void drawRose(QPainter& p, QPointF c, double r) {
     p.drawArc(QRectF(c.x() - r * 0.7, c.y() - r * 0.7, r * 1.4, r * 1.4), 60 * 16, 60 * 16);
 }
 
-void paintRoseBack(QPainter& p, double w, double h) {
+void paintRosesBack(QPainter& p, double w, double h) {
     p.fillRect(QRectF(0, 0, w, h), QColor(14, 18, 12));
     Rng rng(0x2053u);
     // Dark green leaves all over.
@@ -460,7 +460,7 @@ QList<Drawer> cardBacks() {
         const char* name;
         PaintInside paint;
     } designs[] = {{"fish", paintFishBack},
-                   {"rose", paintRoseBack},
+                   {"roses", paintRosesBack},
                    {"graff", paintGraffBack},
                    {"palm", paintPalmBack},
                    {"castle", paintCastleBack}};

@@ -16,26 +16,15 @@ namespace {
 
 const QColor kFlesh(250, 214, 170);
 
-// The name of each card's face picture, from its rank (1 ace to 13 king) and suit: aces "ac",
-// "ad", "ah", "asp"; numbered cards suit letter first, "c2" to "s10"; court cards rank letter
-// first, "jc" to "ks". The one place that names the cards.
-QString faceName(int rank, Suit s) {
-    static const char* const suitLetters[] = {"c", "d", "h", "s"};
-    const QString suit = QLatin1String(suitLetters[static_cast<int>(s)]);
-    if (rank == 1) return s == Suit::Spades ? QStringLiteral("asp") : QStringLiteral("a") + suit;
-    if (rank <= 10) return suit + QString::number(rank);
-    return QLatin1String(rank == 11 ? "j" : rank == 12 ? "q" : "k") + suit;
-}
-
 QString rankText(int rank) {
     switch (rank) {
-        case 1:
+        case Ace:
             return QStringLiteral("A");
-        case 11:
+        case Jack:
             return QStringLiteral("J");
-        case 12:
+        case Queen:
             return QStringLiteral("Q");
-        case 13:
+        case King:
             return QStringLiteral("K");
         default:
             return QString::number(rank);
@@ -128,7 +117,7 @@ void drawAce(QPainter& p, int w, int h, Suit s) {
 }
 
 // One half of a court figure: a bust seen from the front, in a 100 x 80 design box whose
-// bottom edge is the card's middle. rank 11 jack, 12 queen, 13 king.
+// bottom edge is the card's middle, for a Jack, Queen or King.
 void drawBust(QPainter& p, int rank, Suit s) {
     const QColor main = suitColour(s);
     const QColor second = (main == kRed) ? QColor(0, 40, 170) : kRed;  // a second robe colour
@@ -137,12 +126,12 @@ void drawBust(QPainter& p, int rank, Suit s) {
 
     // What each figure holds, behind the shoulders: the king a sword, the queen a flower, the
     // jack a halberd. Mirrored in the other half, they run the card's height.
-    if (rank == 13) {
+    if (rank == King) {
         p.setBrush(QColor(200, 200, 210));
         p.drawRect(QRectF(82, 8, 5, 72));
         p.setBrush(kGold);
         p.drawRect(QRectF(76, 62, 17, 5));
-    } else if (rank == 12) {
+    } else if (rank == Queen) {
         p.setPen(QPen(QColor(0, 120, 0), 2.5));
         p.drawLine(QPointF(16, 80), QPointF(16, 50));
         p.setPen(outline);
@@ -191,11 +180,11 @@ void drawBust(QPainter& p, int rank, Suit s) {
     collar.moveTo(32, 53);
     collar.quadTo(50, 66, 68, 53);
     collar.quadTo(50, 48, 32, 53);
-    p.setBrush(rank == 12 ? kWhite : kGold);
+    p.setBrush(rank == Queen ? kWhite : kGold);
     p.drawPath(collar);
 
     // The queen's long hair behind her face.
-    if (rank == 12) {
+    if (rank == Queen) {
         QPainterPath hair;
         hair.moveTo(32, 20);
         hair.cubicTo(26, 36, 28, 50, 24, 60);
@@ -215,12 +204,12 @@ void drawBust(QPainter& p, int rank, Suit s) {
     p.drawEllipse(QPointF(57, 30), 2.6, 2.6);
     p.setPen(QPen(QColor(170, 110, 70), 1.4));
     p.drawLine(QPointF(50, 31), QPointF(50, 37));
-    p.setPen(QPen(rank == 12 ? kRed : kBlack, 1.8));
+    p.setPen(QPen(rank == Queen ? kRed : kBlack, 1.8));
     p.setBrush(Qt::NoBrush);
     p.drawLine(QPointF(45, 43), QPointF(55, 43));
     p.setPen(outline);
 
-    if (rank == 13) {
+    if (rank == King) {
         // King: a grey beard and a tall pointed crown.
         QPainterPath beard;
         beard.moveTo(34, 36);
@@ -242,7 +231,7 @@ void drawBust(QPainter& p, int rank, Suit s) {
         p.drawPath(crown);
         p.setBrush(main);
         p.drawEllipse(QPointF(50, 14), 3.2, 3.2);
-    } else if (rank == 12) {
+    } else if (rank == Queen) {
         // Queen: a low rounded crown with jewels.
         QPainterPath crown;
         crown.moveTo(33, 20);
@@ -312,9 +301,9 @@ QImage drawFace(int w, int h, int rank, Suit s) {
     QImage img = newImage(w, h, kCorner);
     QPainter p(&img);
     drawBlankCard(p, w, h);
-    if (rank == 1) {
+    if (rank == Ace) {
         drawAce(p, w, h, s);
-    } else if (rank <= 10) {
+    } else if (rank < Jack) {
         drawPips(p, w, h, rank, s);
     } else {
         drawCourt(p, w, h, rank, s);
@@ -328,11 +317,10 @@ QImage drawFace(int w, int h, int rank, Suit s) {
 
 QList<Drawer> cardFaces() {
     QList<Drawer> faces;
-    for (int rank = 1; rank <= 13; ++rank) {
-        for (const Suit s : {Suit::Clubs, Suit::Diamonds, Suit::Hearts, Suit::Spades}) {
-            faces.append(
-                {faceName(rank, s), [rank, s](int w, int h) { return drawFace(w, h, rank, s); }});
-        }
+    for (int n = 1; n <= 52; ++n) {
+        const int rank = cardRank(n);
+        const Suit s = cardSuit(n);
+        faces.append({cardName(n), [rank, s](int w, int h) { return drawFace(w, h, rank, s); }});
     }
     return faces;
 }

@@ -10,6 +10,8 @@
 #include <QPointF>
 #include <QString>
 
+#include "rules/cards.h"
+
 namespace assetgen {
 
 inline const QColor kWhite(255, 255, 255);
@@ -21,9 +23,6 @@ inline constexpr double kPi = 3.14159265358979323846;
 
 // An image of the given size filled with one colour, ready to paint on.
 QImage newImage(int w, int h, const QColor& fill);
-
-// The four suits, in the order of the card numbers.
-enum class Suit { Clubs, Diamonds, Hearts, Spades };
 
 // Red for hearts and diamonds, black for clubs and spades.
 QColor suitColour(Suit s);

@@ -32,7 +32,7 @@ const Expected kExpected[] = {
     {"jc", 80, 103},     {"jd", 78, 103},      {"jh", 85, 104},      {"js", 77, 102},
     {"qc", 80, 103},     {"qd", 80, 105},      {"qh", 77, 105},      {"qs", 80, 103},
     {"kc", 77, 106},     {"kd", 80, 107},      {"kh", 79, 107},      {"ks", 80, 104},
-    {"fish", 81, 102},   {"rose", 78, 102},    {"graff", 77, 101},   {"palm", 77, 101},
+    {"fish", 81, 102},   {"roses", 78, 102},   {"graff", 77, 101},   {"palm", 77, 101},
     {"castle", 77, 101}, {"aboutace", 37, 46}, {"notepage", 32, 32}, {"icon32", 32, 32},
     {"icon16", 16, 16},  {"board", 645, 446},  {"die1", 44, 42},     {"die2", 44, 42},
     {"die3", 44, 42},    {"die4", 44, 42},     {"die5", 44, 42},     {"die6", 44, 42},
@@ -73,10 +73,10 @@ TEST(Assets, TheNameListIsCompleteAndUnknownNamesGiveNothing) {
     EXPECT_EQ(QSet<QString>(names.begin(), names.end()), expected);
     for (const QString& face : faceNames()) EXPECT_TRUE(names.contains(face)) << face.toStdString();
     EXPECT_EQ(faceNames().size(), 52);
-    for (const char* back : {"fish", "rose", "graff", "palm", "castle"}) {
+    for (const char* back : {"fish", "roses", "graff", "palm", "castle"}) {
         EXPECT_TRUE(names.contains(back)) << back;
     }
-    EXPECT_TRUE(assets::image("roses").isNull());
+    EXPECT_TRUE(assets::image("rose").isNull());
     EXPECT_TRUE(assets::image("").isNull());
     EXPECT_TRUE(assets::pixmap("s11").isNull());
 }
@@ -87,7 +87,7 @@ TEST(Assets, EachPictureIsDecodedOnceAndSharedByEveryUse) {
         EXPECT_EQ(assets::pixmap(name).cacheKey(), assets::pixmap(name).cacheKey());
         EXPECT_EQ(assets::image(name).cacheKey(), assets::image(name).cacheKey());
     }
-    EXPECT_NE(assets::pixmap("fish").cacheKey(), assets::pixmap("rose").cacheKey());
+    EXPECT_NE(assets::pixmap("fish").cacheKey(), assets::pixmap("roses").cacheKey());
     // A copy that is painted on parts from the shared picture and leaves it as it was.
     QImage copy = assets::image("die1");
     copy.setPixel(22, 21, 0);
@@ -215,7 +215,7 @@ const ColourAt kColours[] = {
     {"aboutace", "card", {2, 23}, kWhite},
     {"fish", "beyond the corner", {0, -1}, kSilver},
     {"fish", "rim", {1, 51}, kWhite},
-    {"rose", "beyond the corner", {-1, 0}, kSilver},
+    {"roses", "beyond the corner", {-1, 0}, kSilver},
     {"graff", "beyond the corner", {0, 0}, kSilver},
     {"palm", "beyond the corner", {-1, -1}, kSilver},
     {"castle", "beyond the corner", {0, 0}, kSilver},

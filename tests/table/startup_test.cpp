@@ -156,8 +156,24 @@ TEST_F(NamePanel, EveryPictureHasItsBitmap) {
     for (int n = 1; n <= 52; ++n) EXPECT_FALSE(form->face(n)->picture().isNull()) << n;
     EXPECT_EQ(form->asp->picture().size(), QSize(80, 103));
     EXPECT_EQ(form->s10->picture().size(), QSize(85, 109));
-    EXPECT_EQ(form->p1fish->picture().size(), QSize(81, 102));
     EXPECT_EQ(form->picStart2->picture().toImage(), form->jc->picture().toImage());
+    // Each card-back design's deck picture and its two covers show the same picture of its size.
+    const struct {
+        PictureBox *deck, *cover1, *cover2;
+        QSize size;
+    } backs[] = {
+        {form->p1fish, form->fish1, form->fish2, {81, 102}},
+        {form->p1rose, form->rose1, form->rose2, {78, 102}},
+        {form->p1graff, form->graff1, form->graff2, {77, 101}},
+        {form->p1palm, form->palm1, form->palm2, {77, 101}},
+        {form->p1castle, form->castle1, form->castle2, {77, 101}},
+    };
+    for (const auto& b : backs) {
+        SCOPED_TRACE(b.deck->objectName().toStdString());
+        EXPECT_EQ(b.deck->picture().size(), b.size);
+        EXPECT_EQ(b.cover1->picture().toImage(), b.deck->picture().toImage());
+        EXPECT_EQ(b.cover2->picture().toImage(), b.deck->picture().toImage());
+    }
 }
 
 struct MenuRow {
