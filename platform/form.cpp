@@ -5,7 +5,6 @@
 #include <QEventLoop>
 #include <QKeyEvent>
 #include <QLayout>
-#include <QMenuBar>
 #include <QTimer>
 #include <QWindow>
 
@@ -94,30 +93,19 @@ void Form::pressRole(QPushButton* button) {
 void Form::keyPressEvent(QKeyEvent* event) {
     // Only keys that no control used arrive here: a text box passes Enter and Escape on, the menu
     // bar keeps them while it is in use.
-    const auto mods = event->modifiers() & ~Qt::KeypadModifier;
-    if (unloaded_ || mods != Qt::NoModifier) return QMainWindow::keyPressEvent(event);
-    switch (event->key()) {
-        case Qt::Key_Return:
-        case Qt::Key_Enter: {
+    QPushButton* role = nullptr;
+    const bool plain = (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier;
+    if (plain && !unloaded_) {
+        if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
             auto* focused = qobject_cast<QPushButton*>(focusWidget());
-            if (focused && focused->isVisible() && focused->isEnabled()) {
-                pressRole(focused);
-                return;
-            }
-            if (defaultButton_) {
-                pressRole(defaultButton_);
-                return;
-            }
-            break;
+            role = focused && focused->isVisible() && focused->isEnabled() ? focused
+                                                                           : defaultButton_.data();
+        } else if (event->key() == Qt::Key_Escape) {
+            role = cancelButton_;
         }
-        case Qt::Key_Escape:
-            if (cancelButton_) {
-                pressRole(cancelButton_);
-                return;
-            }
-            break;
-        default:
-            break;
     }
-    QMainWindow::keyPressEvent(event);
+    if (role)
+        pressRole(role);
+    else
+        QMainWindow::keyPressEvent(event);
 }

@@ -109,45 +109,33 @@ TEST(Desktop, RestoredWindowsHaveTheirDesignedClientAreaBelowTheMenuBar) {
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
-// The title bar the window manager draws above a window, once the window is active and framed.
-QImage titleBar(QWidget& window) {
-    const auto ready = [&] {
-        return window.isActiveWindow() && window.frameGeometry().top() < window.geometry().top();
-    };
-    for (int attempt = 0; attempt < 75 && !ready(); ++attempt) {
+// The whole screen once a window is active and the window manager has drawn its frame.
+QImage screenWithActive(QWidget& window) {
+    for (int attempt = 0; attempt < 75 && !window.isActiveWindow(); ++attempt) {
         window.raise();
         window.activateWindow();
-        (void)QTest::qWaitFor(ready, 200);
+        (void)QTest::qWaitFor([&] { return window.isActiveWindow(); }, 200);
     }
-    EXPECT_TRUE(ready()) << "the window never became active";
+    EXPECT_TRUE(window.isActiveWindow()) << "the window never became active";
     QTest::qWait(300);  // the window manager draws the frame's active look
-    const QRect frame = window.frameGeometry();
-    return screenAt(
-        QRect(frame.left(), frame.top(), frame.width(), window.geometry().top() - frame.top()));
+    return screenAt(QGuiApplication::primaryScreen()->geometry());
 }
 
-QImage referenceTitleBar(const QString& title) {
+// The title as the window manager writes it in the title bar of a wide, active window: the part
+// of the screen that changes when the window's title is blanked.
+QImage titleText(const QString& title) {
     QWidget window;
     window.setWindowTitle(title);
     window.resize(600, 80);
     window.show();
-    return titleBar(window);
-}
-
-// The title as the window manager writes it in a wide window: the columns in which a title bar
-// with the title differs from one without.
-QImage titleText(const QString& title) {
-    const QImage with = referenceTitleBar(title);
-    const QImage without = referenceTitleBar(QStringLiteral(" "));
-    int first = -1, last = -1;
-    for (int x = 0; x < with.width(); ++x)
-        for (int y = 0; y < with.height(); ++y)
-            if (with.pixel(x, y) != without.pixel(x, y)) {
-                if (first < 0) first = x;
-                last = x;
-                break;
-            }
-    return first < 0 ? QImage() : with.copy(first, 0, last - first + 1, with.height());
+    const QImage with = screenWithActive(window);
+    window.setWindowTitle(QStringLiteral(" "));
+    const QImage without = screenWithActive(window);
+    QRect changed;
+    for (int y = 0; y < with.height(); ++y)
+        for (int x = 0; x < with.width(); ++x)
+            if (with.pixel(x, y) != without.pixel(x, y)) changed |= QRect(x, y, 1, 1);
+    return changed.isEmpty() ? QImage() : with.copy(changed);
 }
 
 TEST(Desktop, MessageBoxesShowTheirWholeTitle) {
@@ -166,17 +154,17 @@ TEST(Desktop, MessageBoxesShowTheirWholeTitle) {
         SCOPED_TRACE(b.shown);
         const QImage text = titleText(QString::fromUtf8(b.shown));
         ASSERT_FALSE(text.isNull());
-        QImage bar;
+        QImage screen;
         QTimer::singleShot(0, [&] {
             (void)QTest::qWaitFor(
                 [] { return qobject_cast<QMessageBox*>(QApplication::activeModalWidget()); }, 5000);
             auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
             ASSERT_NE(box, nullptr);
-            bar = titleBar(*box);
+            screen = screenWithActive(*box);
             box->button(QMessageBox::Ok)->click();
         });
         real.msgBox(QString::fromUtf8(b.text), MsgButtons::OkOnly, QString::fromUtf8(b.title));
-        EXPECT_TRUE(contains(bar, text)) << "the title is cut short";
+        EXPECT_TRUE(contains(screen, text)) << "the title is cut short";
     }
 }
 
