@@ -3,7 +3,6 @@
 #include <QApplication>
 #include <QPainter>
 
-#include "platform/fonts.h"
 #include "platform/platformstyle.h"
 #include "platform/twips.h"
 
@@ -88,16 +87,6 @@ void setBackColor(QWidget* widget, const QColor& color) {
     palette.setColor(widget->backgroundRole(), color);
     widget->setPalette(palette);
     widget->setAutoFillBackground(true);
-}
-
-QFont namedFont(const QString& family, double points, bool bold, bool underline) {
-    const StandInScale scale = standInScale(family);
-    QFont font(family);
-    font.setPointSizeF(points * scale.sizeFactor);
-    if (scale.stretch != 100) font.setStretch(scale.stretch);
-    font.setBold(bold);
-    font.setUnderline(underline);
-    return font;
 }
 
 void stackTopFirst(const std::vector<QWidget*>& topFirst) {

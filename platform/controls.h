@@ -12,6 +12,8 @@ class QPainter;
 #include <initializer_list>
 #include <vector>
 
+#include "platform/fonts.h"
+
 // A picture box: its picture drawn unscaled from the top-left corner, clipped to the box, with the
 // box's back colour showing where the picture is smaller. No frame line.
 class PictureBox : public QWidget {
@@ -52,9 +54,6 @@ PictureBox* newPicture(QWidget* parent, const char* name, int left, int top, int
 // Sets a label's text colour and keeps it opaque on its background.
 void setTextColor(QWidget* widget, const QColor& color);
 void setBackColor(QWidget* widget, const QColor& color);
-// A font by family name, size in points (fractions allowed) and weight. A stand-in face is
-// scaled to take the room the named face took (see standInScale).
-QFont namedFont(const QString& family, double points, bool bold = false, bool underline = false);
 
 // Stacks overlapping controls: the first one lies on top of all later ones.
 void stackTopFirst(std::initializer_list<QWidget*> topFirst);

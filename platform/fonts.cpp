@@ -5,8 +5,6 @@
 #include <QFontDatabase>
 #include <QStringList>
 
-#include "platform/controls.h"
-
 void installFontSubstitutes() {
     const auto substitute = [](const QString& name, const QStringList& standIns) {
         if (!QFontDatabase::hasFamily(name)) QFont::insertSubstitutions(name, standIns);
@@ -18,6 +16,16 @@ void installFontSubstitutes() {
     substitute(QStringLiteral("Comic Sans MS"), {QStringLiteral("Comic Neue")});
     substitute(QStringLiteral("Arial"), {QStringLiteral("Liberation Sans")});
     QApplication::setFont(menuFont(), "QMenu");
+}
+
+QFont namedFont(const QString& family, double points, bool bold, bool underline) {
+    const StandInScale scale = standInScale(family);
+    QFont font(family);
+    font.setPointSizeF(points * scale.sizeFactor);
+    if (scale.stretch != 100) font.setStretch(scale.stretch);
+    font.setBold(bold);
+    font.setUnderline(underline);
+    return font;
 }
 
 QFont menuFont() { return namedFont(QStringLiteral("MS Sans Serif"), 8); }

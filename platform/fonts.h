@@ -19,5 +19,8 @@ struct StandInScale {
 };
 StandInScale standInScale(const QString& family);
 
+// A font by family name, size in points (fractions allowed) and weight. A stand-in face is
+// scaled to take the room the named face took (see standInScale).
+QFont namedFont(const QString& family, double points, bool bold = false, bool underline = false);
 // The font of the menu bar and of every drop-down menu.
 QFont menuFont();

@@ -14,6 +14,13 @@
 
 #include "platform/registry.h"
 
+#ifdef Q_OS_WIN
+#include <QDir>
+#include <string>
+
+#include "platform/win32.h"
+#endif
+
 namespace {
 
 // The window manager draws a box's title in its own, usually bold, caption font, beside the box's
@@ -95,13 +102,6 @@ void ProductionServices::endProgram() {
 bool ProductionServices::startProcess(const QString& program, const QStringList& arguments) {
     return QProcess::startDetached(program, arguments);
 }
-
-#ifdef Q_OS_WIN
-#include <QDir>
-#include <string>
-
-#include "platform/win32.h"
-#endif
 
 // Ordinary files only, as a directory listing that asks for no attributes yields them: hidden
 // files, system files and folders do not count. Where files carry no such attributes, a name
