@@ -15,6 +15,9 @@ void installFontSubstitutes() {
                {QStringLiteral("Liberation Sans"), QStringLiteral("DejaVu Sans")});
     substitute(QStringLiteral("Comic Sans MS"), {QStringLiteral("Comic Neue")});
     substitute(QStringLiteral("Arial"), {QStringLiteral("Liberation Sans")});
+    // Whatever names no font of its own, message and input boxes above all, shows the windows'
+    // system font, as the old platform's boxes did.
+    QApplication::setFont(systemFont());
     QApplication::setFont(menuFont(), "QMenu");
 }
 
@@ -28,7 +31,9 @@ QFont namedFont(const QString& family, double points, bool bold, bool underline)
     return font;
 }
 
-QFont menuFont() { return namedFont(QStringLiteral("MS Sans Serif"), 8); }
+QFont systemFont() { return namedFont(QStringLiteral("MS Sans Serif"), 8); }
+
+QFont menuFont() { return systemFont(); }
 
 StandInScale standInScale(const QString& family) {
     // The stand-in for the narrow system face runs a little wider; condensed, it keeps the widths

@@ -10,14 +10,27 @@
 
 #include "platform/twips.h"
 
+namespace {
+
+// Only a shown, enabled button acts on a key.
+bool canAct(const QPushButton* button) {
+    return button && button->isVisible() && button->isEnabled();
+}
+
+}  // namespace
+
 Form::Form(QWidget* parent) : QMainWindow(parent), client_(new QWidget(this)) {
     client_->setObjectName(QStringLiteral("client"));
     client_->setAutoFillBackground(true);
     client_->setBackgroundRole(QPalette::Button);
     setCentralWidget(client_);
+    // The default button's border follows the focus between buttons, so whichever button gains or
+    // loses the border is redrawn as the focus moves.
+    focusWatch_ = connect(qApp, &QApplication::focusChanged, this, &Form::focusMoved);
 }
 
-Form::~Form() = default;
+// The focus moves while the controls are destroyed; by then this is no window to redraw.
+Form::~Form() { disconnect(focusWatch_); }
 
 void Form::load() {
     if (loaded_) return;
@@ -78,16 +91,30 @@ void Form::setNormalClientSize(int widthTwips, int heightTwips) {
 }
 
 void Form::setDefaultButton(QPushButton* button) {
-    if (defaultButton_) defaultButton_->setDefault(false);
+    // The buttons themselves never learn of the role (a button made default would press itself on
+    // Enter even while hidden): the window presses it, and the style asks enterButton which button
+    // to draw with the border.
+    QPushButton* previous = defaultButton_;
     defaultButton_ = button;
-    // The thick border shows the player which button Enter presses.
-    if (button) button->setDefault(true);
+    if (previous) previous->update();
+    if (button) button->update();
+}
+
+QPushButton* Form::enterButton() const {
+    auto* focused = qobject_cast<QPushButton*>(focusWidget());
+    if (canAct(focused)) return focused;
+    return canAct(defaultButton_) ? defaultButton_.data() : nullptr;
+}
+
+void Form::focusMoved(QWidget* from, QWidget* to) {
+    const bool mine = (from && from->window() == this) || (to && to->window() == this);
+    if (mine && defaultButton_) defaultButton_->update();
 }
 
 void Form::setCancelButton(QPushButton* button) { cancelButton_ = button; }
 
 void Form::pressRole(QPushButton* button) {
-    if (button && button->isVisible() && button->isEnabled()) button->click();
+    if (canAct(button)) button->click();
 }
 
 void Form::keyPressEvent(QKeyEvent* event) {
@@ -97,9 +124,7 @@ void Form::keyPressEvent(QKeyEvent* event) {
     const bool plain = (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier;
     if (plain && !unloaded_) {
         if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
-            auto* focused = qobject_cast<QPushButton*>(focusWidget());
-            role = focused && focused->isVisible() && focused->isEnabled() ? focused
-                                                                           : defaultButton_.data();
+            role = enterButton();
         } else if (event->key() == Qt::Key_Escape) {
             role = cancelButton_;
         }

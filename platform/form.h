@@ -8,9 +8,10 @@
 // has run) before it is first shown, it can be shown, hidden and unloaded, and it gives buttons the
 // default and cancel roles even though it is no dialog: Return or Enter anywhere in the window, a
 // text box included, presses the default button (a focused button presses itself), and Escape
-// presses the cancel button. A hidden or disabled button that holds a role does nothing. Like a
-// dialog, the window acts only on the keys that reach it unused: while the menu bar is in use, it
-// keeps Enter and Escape for itself.
+// presses the cancel button. A hidden or disabled button never acts, whether it holds a role or
+// kept the focus. Like a dialog, the window acts only on the keys that reach it unused: while the
+// menu bar is in use, it keeps Enter and Escape for itself. The thick border of the default
+// button is drawn on the button Enter presses (see enterButton).
 class Form : public QMainWindow {
     Q_OBJECT
   public:
@@ -46,6 +47,10 @@ class Form : public QMainWindow {
     // Making a button the default takes the role from any other.
     void setDefaultButton(QPushButton* button);
     QPushButton* defaultButton() const { return defaultButton_; }
+    // The button Enter presses now, and so the one that shows the thick border: the focused
+    // button while a shown, enabled button has the focus, else the default button if it is shown
+    // and enabled; nullptr when neither.
+    QPushButton* enterButton() const;
     void setCancelButton(QPushButton* button);
     QPushButton* cancelButton() const { return cancelButton_; }
 
@@ -55,10 +60,12 @@ class Form : public QMainWindow {
 
   private:
     void pressRole(QPushButton* button);
+    void focusMoved(QWidget* from, QWidget* to);
 
     QWidget* client_;
     QPointer<QPushButton> defaultButton_;
     QPointer<QPushButton> cancelButton_;
+    QMetaObject::Connection focusWatch_;
     bool loaded_ = false;
     bool unloaded_ = false;
 };

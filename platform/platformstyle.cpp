@@ -6,6 +6,8 @@
 #include <QStyleFactory>
 #include <QStyleOption>
 
+#include "platform/form.h"
+
 PlatformStyle::PlatformStyle() : QProxyStyle(QStyleFactory::create(QStringLiteral("Fusion"))) {}
 
 namespace {
@@ -52,8 +54,18 @@ void PlatformStyle::drawPrimitive(PrimitiveElement element, const QStyleOption* 
 
 void PlatformStyle::drawControl(ControlElement element, const QStyleOption* option,
                                 QPainter* painter, const QWidget* widget) const {
-    QProxyStyle::drawControl(element, option, painter, widget);
+    // In the programs' own windows the default look goes to the button Enter presses now: the
+    // focused button while a button has the focus, else the default button.
+    QStyleOptionButton asEntered;
     const auto* button = qstyleoption_cast<const QStyleOptionButton*>(option);
+    const auto* form = qobject_cast<const Form*>(widget ? widget->window() : nullptr);
+    if (button && form && (element == CE_PushButton || element == CE_PushButtonBevel)) {
+        asEntered = *button;
+        asEntered.features.setFlag(QStyleOptionButton::DefaultButton,
+                                   form->enterButton() == widget);
+        option = button = &asEntered;
+    }
+    QProxyStyle::drawControl(element, option, painter, widget);
     if (!button) return;
     if (element == CE_PushButtonBevel && (button->features & QStyleOptionButton::DefaultButton)) {
         // The default button's extra border, so the player sees which button Enter presses.
@@ -74,6 +86,8 @@ void PlatformStyle::drawControl(ControlElement element, const QStyleOption* opti
 int PlatformStyle::styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
                              QStyleHintReturn* returnData) const {
     if (hint == SH_DialogButtonBox_ButtonsHaveIcons) return 0;
+    // A message box's buttons stand centred under its text.
+    if (hint == SH_MessageBox_CenterButtons) return 1;
     return QProxyStyle::styleHint(hint, option, widget, returnData);
 }
 

@@ -8,7 +8,8 @@ class QWidget;
 // The look the windows expect of their controls, on top of the toolkit's own style: the control
 // that has the keyboard focus always shows a dotted rectangle inside its edge, whether the focus
 // came from the keyboard or the mouse, and the default button has a second, dark border around
-// its frame. The buttons of message boxes carry their captions alone, without pictures, and every
+// its frame. The buttons of message boxes stand centred and carry their captions alone, without
+// pictures, and every
 // menu check mark is the same plain tick, enabled or not.
 class PlatformStyle : public QProxyStyle {
     Q_OBJECT

@@ -1,9 +1,12 @@
 #include "platform/productionservices.h"
 
 #include <QApplication>
+#include <QCloseEvent>
 #include <QFileInfo>
+#include <QFontDatabase>
 #include <QGridLayout>
 #include <QInputDialog>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QMessageBox>
 #include <QProcess>
@@ -11,6 +14,7 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <memory>
 
 #include "platform/registry.h"
 
@@ -25,9 +29,10 @@ namespace {
 
 // The window manager draws a box's title in its own, usually bold, caption font, beside the box's
 // icon and its title-bar buttons; a box narrower than that shows its title cut short or not at
-// all. Measured with the bold system font, with room for the icon and three buttons.
+// all. Measured with the desktop's bold system font (not the program's own), with room for the
+// icon and three buttons.
 int titleBarWidth(const QWidget& box) {
-    QFont caption = QApplication::font();
+    QFont caption = QFontDatabase::systemFont(QFontDatabase::GeneralFont);
     caption.setBold(true);
     const int text = QFontMetrics(caption).horizontalAdvance(box.windowTitle());
     const int button = box.style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, &box);
@@ -43,6 +48,38 @@ void fitTitle(QDialog& box) {
                   1, grid->columnCount());
 }
 
+// Puts a message box's text where the old boxes had it: with no icon, no empty icon column before
+// it, only the box's margin. The box lays itself out anew when its icon changes, so this follows
+// setIcon: the indent that stands for the icon goes, and the text spans the box's width.
+void noIconColumn(QMessageBox& box) {
+    auto* grid = qobject_cast<QGridLayout*>(box.layout());
+    if (!grid) return;
+    QLabel* text = nullptr;
+    for (int i = grid->count() - 1; i >= 0; --i) {
+        QLayoutItem* item = grid->itemAt(i);
+        if (auto* label = qobject_cast<QLabel*>(item->widget()); label && !text)
+            text = label;
+        else if (!item->spacerItem())
+            continue;
+        delete grid->takeAt(i);
+    }
+    if (text) grid->addWidget(text, 0, 0, 1, grid->columnCount());
+}
+
+// A question with no way out but its buttons: Escape does nothing, the title bar offers no close
+// box, and a close asked of the window system is refused.
+class QuestionBox : public QMessageBox {
+  public:
+    using QMessageBox::QMessageBox;
+
+  protected:
+    void keyPressEvent(QKeyEvent* event) override {
+        if (event->matches(QKeySequence::Cancel)) return;
+        QMessageBox::keyPressEvent(event);
+    }
+    void closeEvent(QCloseEvent* event) override { event->ignore(); }
+};
+
 }  // namespace
 
 ProductionServices::ProductionServices() : registry_(makeSystemRegistry()) { randomize(); }
@@ -51,21 +88,27 @@ ProductionServices::~ProductionServices() = default;
 
 MsgAnswer ProductionServices::msgBox(const QString& text, MsgButtons buttons,
                                      const QString& title) {
-    QMessageBox box(QApplication::activeWindow());
-    box.setWindowTitle(title.isEmpty() ? productName() : title);
+    // A Yes/No box is a question to be answered: it has no way out but its two buttons. A box with
+    // OK alone takes Escape and its close box as OK.
+    const bool question = buttons == MsgButtons::YesNo;
+    std::unique_ptr<QMessageBox> box =
+        question ? std::make_unique<QuestionBox>(QApplication::activeWindow())
+                 : std::make_unique<QMessageBox>(QApplication::activeWindow());
+    box->setWindowTitle(title.isEmpty() ? productName() : title);
+    if (question) box->setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
     // Texts are shown exactly as given: a name that looks like markup stays plain text.
-    box.setTextFormat(Qt::PlainText);
-    box.setText(text);
-    box.setIcon(QMessageBox::NoIcon);
-    fitTitle(box);
-    if (buttons == MsgButtons::YesNo) {
-        box.setStandardButtons(QMessageBox::Yes | QMessageBox::No);
-        box.setDefaultButton(QMessageBox::Yes);
-        box.setEscapeButton(QMessageBox::No);
-        return box.exec() == QMessageBox::Yes ? MsgAnswer::Yes : MsgAnswer::No;
+    box->setTextFormat(Qt::PlainText);
+    box->setText(text);
+    box->setIcon(QMessageBox::NoIcon);
+    noIconColumn(*box);
+    fitTitle(*box);
+    if (question) {
+        box->setStandardButtons(QMessageBox::Yes | QMessageBox::No);
+        box->setDefaultButton(QMessageBox::Yes);
+        return box->exec() == QMessageBox::Yes ? MsgAnswer::Yes : MsgAnswer::No;
     }
-    box.setStandardButtons(QMessageBox::Ok);
-    box.exec();
+    box->setStandardButtons(QMessageBox::Ok);
+    box->exec();
     return MsgAnswer::Ok;
 }
 

@@ -57,7 +57,7 @@ TEST(FormRoles, EnterAndEscapePressTheRoleHolders) {
 
     // Making another button the default takes the role from the first.
     form.setDefaultButton(form.other);
-    EXPECT_FALSE(form.ok->isDefault());
+    EXPECT_EQ(form.enterButton(), form.other);
     QTest::keyClick(form.box, Qt::Key_Return);
     EXPECT_EQ(form.okPresses, 2);
     EXPECT_EQ(form.otherPresses, 2);

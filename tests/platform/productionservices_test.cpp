@@ -2,9 +2,18 @@
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QFontInfo>
+#include <QInputDialog>
+#include <QLabel>
+#include <QMessageBox>
+#include <QPushButton>
 #include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+#include <functional>
 
 #ifdef _WIN32
 #include "platform/win32.h"
@@ -61,6 +70,62 @@ TEST(FileTest, CountsOrdinaryFilesOnly) {
     };
     ProductionServices real;
     for (const auto& c : cases) EXPECT_EQ(real.fileExists(c.path), c.counts) << c.what;
+}
+
+// Runs `player` on the modal box the next call brings up, as soon as it is up.
+void whenBoxIsUp(std::function<void(QDialog&)> player) {
+    QTimer::singleShot(50, [player] {
+        auto* box = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+        if (!box) {
+            ADD_FAILURE() << "no box came up";
+            return;
+        }
+        player(*box);
+    });
+}
+
+// A quit question has no way out but Yes or No: Escape does nothing and the window refuses to
+// close, and its title bar asks for no close box. A box with OK alone takes Escape as OK.
+TEST(RealBoxes, AQuestionIsAnsweredOnlyByItsButtons) {
+    ProductionServices real;
+    whenBoxIsUp([](QDialog& box) {
+        EXPECT_FALSE(box.windowFlags() & Qt::WindowCloseButtonHint);
+        QTest::keyClick(&box, Qt::Key_Escape);
+        EXPECT_TRUE(box.isVisible()) << "Escape answered the question";
+        EXPECT_FALSE(box.close());
+        EXPECT_TRUE(box.isVisible()) << "the question was closed";
+        qobject_cast<QMessageBox*>(&box)->button(QMessageBox::No)->click();
+    });
+    EXPECT_EQ(real.msgBox("Do you want to Quit?", MsgButtons::YesNo, "Quit?"), MsgAnswer::No);
+
+    whenBoxIsUp([](QDialog& box) { QTest::keyClick(&box, Qt::Key_Escape); });
+    EXPECT_EQ(real.msgBox("You ran out of money", MsgButtons::OkOnly, "Out of Money"),
+              MsgAnswer::Ok);
+}
+
+// Message and input boxes show their text in the windows' system font, and a message box's text
+// starts at the box's margin, with no empty icon column before it.
+TEST(RealBoxes, TextInTheSystemFontWithoutAnIconColumn) {
+    ProductionServices real;
+    const QString text = QStringLiteral("Please enter an amount");
+    const auto check = [text](QDialog& box) {
+        QLabel* shown = nullptr;
+        for (QLabel* label : box.findChildren<QLabel*>())
+            if (label->text() == text) shown = label;
+        if (!shown) {
+            ADD_FAILURE() << "the text is not shown";
+        } else {
+            const QFontInfo font(shown->font());
+            EXPECT_EQ(font.family(), QStringLiteral("Liberation Sans"));
+            EXPECT_EQ(font.pointSize(), 8);
+            EXPECT_LE(shown->mapTo(&box, QPoint(0, 0)).x(), 12);
+        }
+        box.reject();
+    };
+    whenBoxIsUp(check);
+    real.msgBox(text, MsgButtons::OkOnly, "Quorvane");
+    whenBoxIsUp(check);
+    real.inputBox(text, "Custom Amount");
 }
 
 }  // namespace

@@ -2,9 +2,34 @@
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
+#include <QWidget>
 #include <cstring>
 
+namespace {
+
+// A modal box takes the activation from the window that was active and gives it back as it
+// closes; the window then gives the focus back to its focus control, or to the next one when that
+// control was hidden meanwhile. The scripted boxes do the same where it shows: when the window's
+// focus control is hidden as the box closes.
+class ModalActivation {
+  public:
+    ModalActivation() = default;
+    ~ModalActivation() {
+        QWidget* window = QApplication::activeWindow();
+        QWidget* focus = window ? window->focusWidget() : nullptr;
+        if (!focus || focus->isVisible()) return;
+        QApplication::setActiveWindow(nullptr);
+        QApplication::setActiveWindow(window);
+    }
+    ModalActivation(const ModalActivation&) = delete;
+    ModalActivation& operator=(const ModalActivation&) = delete;
+};
+
+}  // namespace
+
 MsgAnswer ScriptedServices::msgBox(const QString& text, MsgButtons buttons, const QString& title) {
+    const ModalActivation modal;
     if (onMessage) onMessage(text);
     boxes.push_back({ShownBox::Message, text, title.isEmpty() ? productName() : title, buttons});
     if (buttons == MsgButtons::OkOnly) return MsgAnswer::Ok;
@@ -15,6 +40,7 @@ MsgAnswer ScriptedServices::msgBox(const QString& text, MsgButtons buttons, cons
 }
 
 QString ScriptedServices::inputBox(const QString& prompt, const QString& title) {
+    const ModalActivation modal;
     boxes.push_back(
         {ShownBox::Input, prompt, title.isEmpty() ? productName() : title, MsgButtons::OkOnly});
     if (inputAnswers.empty()) return QString();

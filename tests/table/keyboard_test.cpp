@@ -1,6 +1,8 @@
 #include <QMenuBar>
+#include <functional>
 
 #include "support/keys.h"
+#include "table/frmabout.h"
 #include "tablefixture.h"
 
 namespace {
@@ -77,8 +79,8 @@ TEST_F(TableKeys, EnterAndEscapeInTheMenuBarPressNoButton) {
 }
 
 // The button that has the focus shows a mark, however the focus came to it (the keyboard, the
-// mouse or the program), and the default button has a dark outer border that others lack.
-TEST_F(TableKeys, TheFocusedButtonAndTheDefaultButtonAreMarked) {
+// mouse or the program).
+TEST_F(TableKeys, TheFocusedButtonIsMarked) {
     pressKey(Qt::Key_Return);
     QTest::keyClicks(form->Textbet, "10");
     pressKey(Qt::Key_Return);
@@ -90,12 +92,95 @@ TEST_F(TableKeys, TheFocusedButtonAndTheDefaultButtonAreMarked) {
     sit->setFocus();
     ASSERT_EQ(QApplication::focusWidget(), sit);
     EXPECT_NE(sit->grab().toImage(), sitPlain);
+}
 
-    // Hit Me is the default button: its outer border is dark, Sit's is not.
-    const QImage hitDefault = hit->grab().toImage();
-    const int middle = hitDefault.height() / 2;
-    EXPECT_LT(qGray(hitDefault.pixel(0, middle)), 64);
-    EXPECT_GT(qGray(sitPlain.pixel(0, middle)), 64);
+// The buttons of a window that show the default button's dark outer border.
+QStringList borderedButtons(QWidget* window) {
+    QStringList bordered;
+    for (QPushButton* button : window->findChildren<QPushButton*>()) {
+        if (!button->isVisible()) continue;
+        const QImage look = button->grab().toImage();
+        if (qGray(look.pixel(0, look.height() / 2)) < 64) bordered << button->objectName();
+    }
+    return bordered;
+}
+
+// The buttons Enter presses in a window, in the order they are pressed.
+QStringList buttonsEnterPresses(QWidget* window) {
+    QStringList pressed;
+    std::vector<QMetaObject::Connection> watches;
+    for (QPushButton* button : window->findChildren<QPushButton*>())
+        watches.push_back(QObject::connect(button, &QPushButton::clicked, [&pressed, button] {
+            pressed << button->objectName();
+        }));
+    pressKey(Qt::Key_Return);
+    for (const auto& watch : watches) QObject::disconnect(watch);
+    return pressed;
+}
+
+// The thick border always marks the button that Enter presses: the focused button while a shown
+// button has the focus, else the default button while it is shown, else none; a hidden button
+// never acts, even when it kept the focus.
+TEST(DefaultBorder, MarksTheButtonEnterPresses) {
+    constexpr int k2c = 5, k2d = 6, k2h = 7, k2s = 8, k3c = 9, k10c = 37, k10d = 38;
+    // Each setting takes a fresh table through the player's keys and returns the window to look at.
+    using Setting = std::function<QWidget*(frmMain&, ScriptedServices&)>;
+    const auto bet = [](frmMain& f, ScriptedServices& s, std::initializer_list<int> cards) {
+        pressKey(Qt::Key_Return);  // Ok
+        s.queueCards(cards);
+        QTest::keyClicks(f.Textbet, "10");
+        pressKey(Qt::Key_Return);  // New Hand
+    };
+    const auto about = [](frmMain&, ScriptedServices&, int tabs) -> QWidget* {
+        showAboutDialog();
+        frmAbout* dialog = &DefaultInstance<frmAbout>::get();
+        QApplication::setActiveWindow(dialog);
+        tabWalk(tabs);
+        return dialog;
+    };
+    const auto fiveCards = [bet](frmMain& f, ScriptedServices& s) {
+        bet(f, s, {k2c, k10c, k2d, k10d, k2h, k2s, k3c});
+        for (int i = 0; i < 3; ++i) f.cmdhitme->click();
+    };
+    const struct {
+        const char* name;
+        Setting setting;
+        const char* border;  // "" for none
+        const char* enter;
+    } cases[] = {
+        // clang-format off
+        {"name panel, a name box", [](frmMain& f, ScriptedServices&) { return &f; }, "cmdOK", "cmdOK"},
+        {"name panel, Ok", [](frmMain& f, ScriptedServices&) { tabWalk(2); return &f; }, "cmdOK", "cmdOK"},
+        {"betting, the bet box", [](frmMain& f, ScriptedServices&) { pressKey(Qt::Key_Return); return &f; }, "cmdnewhand", "cmdnewhand"},
+        {"betting, New Hand", [](frmMain& f, ScriptedServices&) { pressKey(Qt::Key_Return); tabWalk(1); return &f; }, "cmdnewhand", "cmdnewhand"},
+        {"turn, Hit Me", [bet](frmMain& f, ScriptedServices& s) { bet(f, s, {k2c, k10c, k2d, k10d}); f.cmdhitme->setFocus(); return &f; }, "cmdhitme", "cmdhitme"},
+        {"turn, Sit", [bet](frmMain& f, ScriptedServices& s) { bet(f, s, {k2c, k10c, k2d, k10d}); f.cmdhitme->setFocus(); tabWalk(1); return &f; }, "cmdsit", "cmdsit"},
+        {"turn, the fifth card dealt", [fiveCards](frmMain& f, ScriptedServices& s) { fiveCards(f, s); return &f; }, "cmdsit", "cmdsit"},
+        {"the turn after five cards", [fiveCards](frmMain& f, ScriptedServices& s) { fiveCards(f, s); pressKey(Qt::Key_Return); s.queueCards({k2c, k10c, k2d, k10d}); pressKey(Qt::Key_Return); return &f; }, "cmdhitme", "cmdhitme"},
+        {"name panel after Finish Game", [](frmMain& f, ScriptedServices& s) { pressKey(Qt::Key_Return); s.msgAnswers.push_back(MsgAnswer::No); f.mnufinishgame->choose(); return &f; }, "", ""},
+        {"About, OK", [about](frmMain& f, ScriptedServices& s) { return about(f, s, 0); }, "cmdOK", "cmdOK"},
+        {"About, System Info", [about](frmMain& f, ScriptedServices& s) { return about(f, s, 1); }, "cmdSysInfo", "cmdSysInfo"},
+        {"About, the ace", [about](frmMain& f, ScriptedServices& s) { return about(f, s, 2); }, "cmdOK", "cmdOK"},
+        // clang-format on
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        ScriptedServicesScope s;
+        frmMain form;
+        form.load();
+        form.showForm();
+        QApplication::setActiveWindow(&form);
+        QApplication::processEvents();
+        QWidget* window = c.setting(form, *s);
+        QApplication::setActiveWindow(window);
+        QApplication::processEvents();
+        const QStringList border = borderedButtons(window);
+        EXPECT_EQ(border, *c.border ? QStringList{c.border} : QStringList{});
+        const QStringList pressed = buttonsEnterPresses(window);
+        EXPECT_EQ(pressed, *c.enter ? QStringList{c.enter} : QStringList{});
+        DefaultInstance<frmAbout>::reset();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
 }
 
 }  // namespace
