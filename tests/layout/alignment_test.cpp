@@ -4,6 +4,8 @@
 #include <QImage>
 #include <QLabel>
 #include <QTest>
+#include <algorithm>
+#include <utility>
 
 #include "clock/form1.h"
 #include "platform/statusbar.h"
