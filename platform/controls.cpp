@@ -44,7 +44,7 @@ QLabel* initLabel(QLabel* label, const char* name, int left, int top, int width,
     label->setAutoFillBackground(true);
     label->setBackgroundRole(QPalette::Button);
     label->setForegroundRole(QPalette::ButtonText);
-    label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    setLabelAlignment(label, Qt::AlignLeft | Qt::AlignTop);
     label->setWordWrap(true);
     label->setTextFormat(Qt::PlainText);
     return label;
@@ -72,6 +72,10 @@ PictureBox* newPicture(QWidget* parent, const char* name, int left, int top, int
     auto* box = place(new PictureBox(parent), name, left, top, width, height);
     box->setPicture(picture);
     return box;
+}
+
+void setLabelAlignment(QLabel* label, Qt::Alignment alignment) {
+    label->setAlignment(alignment | Qt::AlignAbsolute);
 }
 
 void setTextColor(QWidget* widget, const QColor& color) {

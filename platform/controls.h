@@ -51,6 +51,10 @@ QLineEdit* newTextBox(QWidget* parent, const char* name, int left, int top, int 
 PictureBox* newPicture(QWidget* parent, const char* name, int left, int top, int width, int height,
                        const QPixmap& picture = QPixmap());
 
+// Aligns a label's text. Left means the left edge and right the right edge whatever the script of
+// the text: the toolkit would otherwise swap them for right-to-left text (Arabic, Hebrew).
+void setLabelAlignment(QLabel* label, Qt::Alignment alignment);
+
 // Sets a label's text colour and keeps it opaque on its background.
 void setTextColor(QWidget* widget, const QColor& color);
 void setBackColor(QWidget* widget, const QColor& color);

@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QMenu>
+#include <QMenuBar>
 #include <QPainter>
 #include <QStyleFactory>
 #include <QStyleOption>
@@ -54,6 +55,16 @@ void PlatformStyle::drawPrimitive(PrimitiveElement element, const QStyleOption* 
 
 void PlatformStyle::drawControl(ControlElement element, const QStyleOption* option,
                                 QPainter* painter, const QWidget* widget) const {
+    const auto* barItem = qstyleoption_cast<const QStyleOptionMenuItem*>(option);
+    if (element == CE_MenuBarItem && barItem && (barItem->state & State_Selected) && widget &&
+        widget->hasFocus()) {
+        // The menu bar holds the keys (after Alt alone) and the arrows have reached this caption,
+        // though no menu is open: draw it highlighted, as it is while its menu is open, so the
+        // player sees where Enter will act. The base style highlights it only while open.
+        QStyleOptionMenuItem highlighted = *barItem;
+        highlighted.state |= State_Sunken;
+        return QProxyStyle::drawControl(element, &highlighted, painter, widget);
+    }
     // In the programs' own windows the default look goes to the button Enter presses now: the
     // focused button while a button has the focus, else the default button.
     QStyleOptionButton asEntered;

@@ -4,6 +4,7 @@
 #include <QHBoxLayout>
 #include <QPainter>
 
+#include "platform/controls.h"
 #include "platform/services.h"
 #include "platform/timetext.h"
 #include "platform/twips.h"
@@ -19,7 +20,7 @@ class StatusPanel : public QLabel {
   public:
     explicit StatusPanel(QWidget* parent) : QLabel(parent) {
         setContentsMargins(1 + kPanelPadding, 1, 1 + kPanelPadding, 1);
-        setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+        setLabelAlignment(this, Qt::AlignLeft | Qt::AlignVCenter);
         setFocusPolicy(Qt::NoFocus);
     }
 

@@ -102,10 +102,10 @@ void frmMain::buildControls() {
     sbStatusBar = new StatusBar(c, "sbStatusBar", 270, QStringLiteral("Status"));
 
     labplacebet = newLabel(c, "labplacebet", 5040, 2520, 1335, 375, QStringLiteral("Place Bet $"));
-    labplacebet->setAlignment(Qt::AlignRight | Qt::AlignTop);
+    setLabelAlignment(labplacebet, Qt::AlignRight | Qt::AlignTop);
     labplacebet->hide();
     labmoney = newLabel(c, "labmoney", 5280, 0, 4095, 735);
-    labmoney->setAlignment(Qt::AlignRight | Qt::AlignTop);
+    setLabelAlignment(labmoney, Qt::AlignRight | Qt::AlignTop);
     labmoney->setFont(namedFont(QStringLiteral("Comic Sans MS"), 11.25, true));
     setTextColor(labmoney, QColor(0xFF, 0x00, 0xFF));
     labmoney->hide();

@@ -15,7 +15,7 @@ QLabel* splashLabel(QWidget* frame, const char* name, int left, int top, int wid
                     bool autoSize) {
     QLabel* label = newLabel(frame, name, left, top, width, height, text);
     label->setFont(font);
-    label->setAlignment(alignment | Qt::AlignTop);
+    setLabelAlignment(label, alignment | Qt::AlignTop);
     label->setWordWrap(false);
     if (autoSize) label->adjustSize();
     return label;

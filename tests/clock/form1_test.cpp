@@ -10,21 +10,10 @@
 #include <QTest>
 #include <QTimer>
 
+#include "../support/localescope.h"
 #include "../support/scriptedservices.h"
 
 namespace {
-
-// Sets the default locale for one test and puts the previous one back.
-class LocaleScope {
-  public:
-    explicit LocaleScope(const char* name) {
-        QLocale::setDefault(QLocale(QString::fromLatin1(name)));
-    }
-    ~LocaleScope() { QLocale::setDefault(previous_); }
-
-  private:
-    QLocale previous_;
-};
 
 // A clock window created and loaded the way the program does it, destroyed after the test.
 class ClockWindow : public ::testing::Test {

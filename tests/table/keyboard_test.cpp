@@ -78,6 +78,34 @@ TEST_F(TableKeys, EnterAndEscapeInTheMenuBarPressNoButton) {
     while (QWidget* popup = QApplication::activePopupWidget()) popup->close();
 }
 
+// While the menu bar holds the keys, the caption they have reached stands out from the bar; the
+// other captions look as they do with the bar idle, and leaving the bar puts the idle look back.
+TEST_F(TableKeys, TheMenuBarShowsTheCaptionTheKeysHaveReached) {
+    QMenuBar* bar = form->menuBar();
+    const QList<QAction*> captions = bar->actions();  // Game, Options, About
+    ASSERT_EQ(captions.size(), 3);
+    const QImage idle = bar->grab().toImage();
+    // For each caption, whether it is drawn differently from the idle bar.
+    auto standingOut = [&] {
+        QApplication::processEvents();
+        const QImage now = bar->grab().toImage();
+        std::vector<bool> out;
+        for (QAction* caption : captions) {
+            const QRect r = bar->actionGeometry(caption);
+            out.push_back(now.copy(r) != idle.copy(r));
+        }
+        return out;
+    };
+    pressKey(Qt::Key_Alt, Qt::AltModifier);
+    EXPECT_EQ(standingOut(), std::vector<bool>({true, false, false})) << "after Alt";
+    pressKey(Qt::Key_Right);
+    EXPECT_EQ(standingOut(), std::vector<bool>({false, true, false})) << "after Alt, Right";
+    pressKey(Qt::Key_Right);
+    EXPECT_EQ(standingOut(), std::vector<bool>({false, false, true})) << "on About";
+    pressKey(Qt::Key_Escape);
+    EXPECT_EQ(standingOut(), std::vector<bool>({false, false, false})) << "after Escape";
+}
+
 // The button that has the focus shows a mark, however the focus came to it (the keyboard, the
 // mouse or the program).
 TEST_F(TableKeys, TheFocusedButtonIsMarked) {

@@ -1,19 +1,10 @@
 #include <QLocale>
 #include <functional>
 
+#include "support/localescope.h"
 #include "tablefixture.h"
 
 namespace {
-
-// Sets the default locale for one test and puts the previous one back.
-class LocaleScope {
-  public:
-    explicit LocaleScope(const QLocale& locale) { QLocale::setDefault(locale); }
-    ~LocaleScope() { QLocale::setDefault(previous_); }
-
-  private:
-    QLocale previous_;
-};
 
 // ---- The money label and the settings label ----
 
