@@ -6,6 +6,7 @@
 #include <QPushButton>
 #include <QString>
 #include <array>
+#include <vector>
 
 #include "platform/controls.h"
 #include "platform/form.h"
@@ -13,6 +14,10 @@
 #include "platform/statusbar.h"
 
 struct CardBackDesign;
+
+// The three sets of controls the table window shows one at a time: the name panel (at start and
+// after a game), the betting set (between hands) and the playing set (during the player's turn).
+enum class ControlSet { NamePanel, Betting, Playing };
 struct SettingsSubmenu;
 struct CustomPrompt;
 
@@ -66,6 +71,10 @@ class frmMain : public Form {
     // The face of card number n (1 to 52).
     PictureBox* face(int n) const { return faces_.at(static_cast<size_t>(n)); }
 
+    // The controls of a set, in the order they are shown; the deck picture is the one of the
+    // design `cardback` names. The cards and the dealer's covers belong to no set.
+    std::vector<QWidget*> controlSet(ControlSet set) const;
+
     // ---- Menus ----
     MenuItem *mnugamr, *mnustart, *mnufinishgame, *mnudash, *mnuExit;
     MenuItem *mnuoptions, *mnucardbacks, *mnuFish, *mnuroses, *mnugraff, *mnupalm, *mnucastle;
@@ -118,6 +127,9 @@ class frmMain : public Form {
 
   private:
     void buildControls();
+    // Shows the controls of a set, then hides those of the other sets (every deck picture but the
+    // set's own included), so a control that loses the focus as it hides passes it to a shown one.
+    void showControlSet(ControlSet set);
     void buildMenus();
 
     // ---- Dealing ----

@@ -63,11 +63,7 @@ void frmMain::cmdhitme_Click() {
         hideCovers();
         services().msgBox(QStringLiteral("Your Bust."), MsgButtons::OkOnly,
                           QStringLiteral("Bust!"));
-        cmdhitme->hide();
-        cmdsit->hide();
-        cmdnewhand->show();
-        Textbet->show();
-        labplacebet->show();
+        showControlSet(ControlSet::Betting);
         setDefaultButton(cmdnewhand);
         Textbet->setFocus();
         clearcards();
@@ -85,20 +81,13 @@ void frmMain::cmdsit_Click() {
         // Announced while the dealer's cards are still covered.
         services().msgBox(QStringLiteral("Your Bust"), MsgButtons::OkOnly, QStringLiteral("Bust!"));
         clearcards();
-        cmdsit->hide();
-        cmdhitme->hide();
-        cmdnewhand->show();
-        Textbet->show();
-        Textbet->setFocus();
     }
 
-    // The player's turn is over: back to the betting set, the dealer's cards uncovered.
+    // The player's turn is over: back to the betting set, the dealer's cards uncovered. After a
+    // bust the bet box takes the focus for the next bet.
     setDefaultButton(cmdnewhand);
-    cmdsit->hide();
-    cmdhitme->hide();
-    cmdnewhand->show();
-    labplacebet->show();
-    Textbet->show();
+    showControlSet(ControlSet::Betting);
+    if (bust) Textbet->setFocus();
     hideCovers();
 
     if (!bust) {

@@ -61,10 +61,6 @@ void frmMain::cmdnewhand_Click() {
     dealp1card2();
     dealdcard2();
 
-    cmdhitme->show();
-    cmdsit->show();
-    cmdnewhand->hide();
-    Textbet->hide();
-    labplacebet->hide();
+    showControlSet(ControlSet::Playing);
     setDefaultButton(cmdhitme);
 }

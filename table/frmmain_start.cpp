@@ -19,25 +19,10 @@ void frmMain::cmdOK_Click() {
     mnustartingmoney->setEnabled(false);
     mnustart->setEnabled(false);
 
-    Textbet->show();
-    Textbet->setFocus();
-    labplacebet->show();
+    // The money label's text is written before the label shows.
     refreshMoneyLabel();
-
-    labmoney->show();
-    Labname->show();
-    Labdname->show();
-    cmdnewhand->show();
-    (this->*cardBackDesign(cardback).deck)->show();
-
-    labsettings->hide();
-    cmdOK->hide();
-    labp1name->hide();
-    labdealername->hide();
-    picStart1->hide();
-    picStart2->hide();
-    textp1->hide();
-    textd->hide();
+    showControlSet(ControlSet::Betting);
+    Textbet->setFocus();
 
     mnucardbacks->setEnabled(true);
     services().msgBox(QStringLiteral("Good luck ") + pname, MsgButtons::OkOnly,

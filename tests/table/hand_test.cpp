@@ -475,14 +475,7 @@ TEST_F(Hand, FinishGameAnsweredNoBringsBackTheNamePanelWithNothingOfTheGameLeft)
             EXPECT_TRUE(visibleFaces().empty());
             EXPECT_EQ(visibleCovers(), 0);
             for (PictureBox* deck : decks()) EXPECT_FALSE(deck->isVisible());
-            for (QWidget* w : std::initializer_list<QWidget*>{
-                     form->cmdhitme, form->cmdsit, form->cmdnewhand, form->Textbet,
-                     form->labplacebet, form->labmoney, form->Labname, form->Labdname})
-                EXPECT_FALSE(w->isVisible()) << w->objectName().toStdString();
-            for (QWidget* w : std::initializer_list<QWidget*>{
-                     form->labsettings, form->cmdOK, form->labp1name, form->labdealername,
-                     form->picStart1, form->picStart2, form->textp1, form->textd})
-                EXPECT_TRUE(w->isVisible()) << w->objectName().toStdString();
+            expectShownSet(*form, ControlSet::NamePanel);
 
             EXPECT_FALSE(form->mnufinishgame->enabled());
             EXPECT_FALSE(form->mnucardbacks->enabled());

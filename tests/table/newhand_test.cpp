@@ -110,17 +110,8 @@ TEST_F(StartGame, OkTurnsTheNamePanelIntoTheBettingSet) {
         EXPECT_EQ(table->money, 300);
         EXPECT_EQ(table->labmoney->text(), "Money: $300, Winnings: $0");
 
-        for (QWidget* w :
-             {(QWidget*)table->labmoney, (QWidget*)table->Labname, (QWidget*)table->Labdname,
-              (QWidget*)table->cmdnewhand, (QWidget*)table->p1fish, (QWidget*)table->Textbet,
-              (QWidget*)table->labplacebet})
-            EXPECT_TRUE(w->isVisible()) << qPrintable(w->objectName());
-        for (QWidget* w :
-             {(QWidget*)table->labsettings, (QWidget*)table->cmdOK, (QWidget*)table->labp1name,
-              (QWidget*)table->labdealername, (QWidget*)table->picStart1,
-              (QWidget*)table->picStart2, (QWidget*)table->textp1, (QWidget*)table->textd,
-              (QWidget*)table->cmdhitme, (QWidget*)table->cmdsit, (QWidget*)table->fish1})
-            EXPECT_FALSE(w->isVisible()) << qPrintable(w->objectName());
+        expectShownSet(*table, ControlSet::Betting);
+        EXPECT_FALSE(table->fish1->isVisible());
 
         EXPECT_EQ(table->defaultButton(), table->cmdnewhand);
         EXPECT_TRUE(table->Textbet->hasFocus());
@@ -282,11 +273,7 @@ TEST_F(NewHand, AnAcceptedBetTakesTheStakeAndDealsTwoCardsToEachSide) {
         EXPECT_EQ(form->dcardcount, 2);
         EXPECT_TRUE(form->fish1->isVisible());
         EXPECT_TRUE(form->fish2->isVisible());
-        EXPECT_TRUE(form->cmdhitme->isVisible());
-        EXPECT_TRUE(form->cmdsit->isVisible());
-        EXPECT_FALSE(form->cmdnewhand->isVisible());
-        EXPECT_FALSE(form->Textbet->isVisible());
-        EXPECT_FALSE(form->labplacebet->isVisible());
+        expectShownSet(*form, ControlSet::Playing);
         EXPECT_EQ(form->defaultButton(), form->cmdhitme);
         EXPECT_EQ(form->Textbet->text(), row.typed);  // shown again with the next betting set
     }

@@ -66,24 +66,27 @@ TEST(Startup, TheSplashIsCentredWithoutTitleBarAndShowsItsTitle) {
 
 using NamePanel = TableTest;
 
+// The three control sets, each with the deck picture of the fish design the window starts with.
+TEST_F(NamePanel, TheControlSetsHoldTheirControls) {
+    const auto names = [this](ControlSet set) {
+        QStringList out;
+        for (QWidget* w : form->controlSet(set)) out << w->objectName();
+        out.sort();
+        return out;
+    };
+    // clang-format off
+    EXPECT_EQ(names(ControlSet::NamePanel), QStringList({"cmdOK", "labdealername", "labp1name", "labsettings", "picStart1", "picStart2", "textd", "textp1"}));
+    EXPECT_EQ(names(ControlSet::Betting), QStringList({"Labdname", "Labname", "Textbet", "cmdnewhand", "labmoney", "labplacebet", "p1fish"}));
+    EXPECT_EQ(names(ControlSet::Playing), QStringList({"Labdname", "Labname", "cmdhitme", "cmdsit", "labmoney", "p1fish"}));
+    // clang-format on
+}
+
 TEST_F(NamePanel, AtStartOnlyTheNamePanelAndTheStatusBarShow) {
-    QWidget* c = form->client();
-    const std::vector<const char*> shown = {"labp1name", "textp1",      "labdealername",
-                                            "textd",     "cmdOK",       "picStart1",
-                                            "picStart2", "labsettings", "sbStatusBar"};
-    for (const char* name : shown) {
-        QWidget* w = c->findChild<QWidget*>(name);
-        ASSERT_NE(w, nullptr) << name;
-        EXPECT_TRUE(w->isVisible()) << name;
-    }
-    for (QWidget* w : c->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly)) {
-        const bool expectedShown = std::find_if(shown.begin(), shown.end(), [&](const char* n) {
-                                       return w->objectName() == QLatin1String(n);
-                                   }) != shown.end();
-        if (!expectedShown) {
-            EXPECT_FALSE(w->isVisible()) << w->objectName().toStdString();
-        }
-    }
+    std::vector<QWidget*> shown = form->controlSet(ControlSet::NamePanel);
+    shown.push_back(form->sbStatusBar);
+    for (QWidget* w : form->client()->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly))
+        EXPECT_EQ(w->isVisible(), std::find(shown.begin(), shown.end(), w) != shown.end())
+            << w->objectName().toStdString();
     EXPECT_EQ(QApplication::focusWidget(), form->textp1);
     EXPECT_EQ(form->defaultButton(), form->cmdOK);
     EXPECT_EQ(form->cancelButton(), form->cmdOK);

@@ -4,11 +4,28 @@
 
 #include <QApplication>
 #include <QTest>
+#include <algorithm>
 #include <memory>
 #include <vector>
 
 #include "support/scriptedservices.h"
 #include "table/cardbacks.h"
+
+// Exactly one control set shows: every control of `set`, and no control of the other two sets nor
+// any deck picture but the set's own.
+inline void expectShownSet(const frmMain& table, ControlSet set) {
+    const std::vector<QWidget*> shown = table.controlSet(set);
+    const auto inSet = [&shown](QWidget* w) {
+        return std::find(shown.begin(), shown.end(), w) != shown.end();
+    };
+    for (QWidget* w : shown) EXPECT_TRUE(w->isVisible()) << w->objectName().toStdString();
+    std::vector<QWidget*> others;
+    for (ControlSet other : {ControlSet::NamePanel, ControlSet::Betting, ControlSet::Playing})
+        for (QWidget* w : table.controlSet(other)) others.push_back(w);
+    for (const CardBackDesign& design : kCardBackDesigns) others.push_back(table.*design.deck);
+    for (QWidget* w : others)
+        EXPECT_TRUE(inSet(w) || !w->isVisible()) << w->objectName().toStdString() << " shows";
+}
 
 // A fresh table window for each test, loaded and shown as Main shows it, with scripted services
 // (of the test's own kind where it needs more): boxes are recorded and answered from queues, the
@@ -62,11 +79,7 @@ class TableTestWith : public ::testing::Test {
 
     // The betting set is up: New Hand the default button, Hit Me and Sit gone, no cover shown.
     void expectBettingSet() {
-        EXPECT_TRUE(form->cmdnewhand->isVisible());
-        EXPECT_TRUE(form->Textbet->isVisible());
-        EXPECT_TRUE(form->labplacebet->isVisible());
-        EXPECT_FALSE(form->cmdhitme->isVisible());
-        EXPECT_FALSE(form->cmdsit->isVisible());
+        expectShownSet(*form, ControlSet::Betting);
         EXPECT_EQ(form->defaultButton(), form->cmdnewhand);
         for (PictureBox* cover : covers())
             EXPECT_FALSE(cover->isVisible()) << cover->objectName().toStdString();
