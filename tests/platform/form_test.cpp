@@ -3,18 +3,11 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
-#include <QInputDialog>
-#include <QLabel>
 #include <QLineEdit>
-#include <QMessageBox>
-#include <QSignalSpy>
 #include <QTest>
-#include <QTimer>
 
 #include "platform/controls.h"
 #include "platform/menuitem.h"
-#include "platform/productionservices.h"
-#include "platform/timetext.h"
 #include "platform/twips.h"
 
 namespace {
@@ -123,69 +116,6 @@ TEST(MenuItems, TheHandlerSeesTheMarkAsItWasAndOnlyItChangesIt) {
     item->setEnabled(false);
     item->choose();
     EXPECT_EQ(calls, 2);
-}
-
-TEST(TimeText, TheTimeOfDayHasSecondsAndNoZone) {
-    const QTime t(15, 4, 5);
-    EXPECT_EQ(timeOfDayText(t, QLocale(QLocale::German, QLocale::Germany)), "15:04:05");
-    const QString us = timeOfDayText(t, QLocale(QLocale::English, QLocale::UnitedStates));
-    EXPECT_TRUE(us.startsWith("3:04:05")) << us.toStdString();
-    EXPECT_TRUE(us.endsWith("PM")) << us.toStdString();
-    // Zone names in brackets go with their brackets.
-    const QString fa = timeOfDayText(t, QLocale(QLocale::Persian, QLocale::Iran));
-    EXPECT_FALSE(fa.contains(u'(')) << fa.toStdString();
-    EXPECT_FALSE(fa.endsWith(u' ')) << fa.toStdString();
-}
-
-// The real boxes, closed by a timer as a player would close them.
-TEST(ProductionBoxes, MessageBoxAndInputBoxAnswer) {
-    ProductionServices real;
-    QTimer::singleShot(50, [] {
-        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-        ASSERT_NE(box, nullptr);
-        EXPECT_EQ(box->windowTitle(), "Quorvane");
-        EXPECT_EQ(box->text(), "Are you sure?");
-        box->button(QMessageBox::No)->click();
-    });
-    EXPECT_EQ(real.msgBox("Are you sure?", MsgButtons::YesNo, QString()), MsgAnswer::No);
-
-    QTimer::singleShot(50, [] {
-        auto* dialog = qobject_cast<QInputDialog*>(QApplication::activeModalWidget());
-        ASSERT_NE(dialog, nullptr);
-        EXPECT_EQ(dialog->windowTitle(), "Title");
-        EXPECT_EQ(dialog->textValue(), "");
-        dialog->setTextValue("150");
-        dialog->accept();
-    });
-    EXPECT_EQ(real.inputBox("How much?", "Title"), "150");
-
-    QTimer::singleShot(50, [] { QApplication::activeModalWidget()->close(); });
-    EXPECT_EQ(real.inputBox("How much?", "Title"), "");
-
-    // Texts that look like markup are shown as they are, in boxes and prompts alike.
-    const QString name = QStringLiteral("Good luck <b>Ann</b> & <i>co</i>");
-    const auto shownAsPlainText = [name] {
-        QWidget* box = QApplication::activeModalWidget();
-        ASSERT_NE(box, nullptr);
-        bool found = false;
-        for (QLabel* label : box->findChildren<QLabel*>()) {
-            if (label->text() != name) continue;
-            found = true;
-            EXPECT_EQ(label->textFormat(), Qt::PlainText);
-        }
-        EXPECT_TRUE(found);
-        box->close();
-    };
-    QTimer::singleShot(50, shownAsPlainText);
-    real.msgBox(name, MsgButtons::OkOnly, QString());
-    QTimer::singleShot(50, shownAsPlainText);
-    real.inputBox(name, "Title");
-
-    for (int i = 0; i < 10000; ++i) {
-        const float r = real.rnd();
-        ASSERT_GE(r, 0.0f);
-        ASSERT_LT(r, 1.0f);
-    }
 }
 
 }  // namespace

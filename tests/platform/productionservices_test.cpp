@@ -72,6 +72,57 @@ TEST(FileTest, CountsOrdinaryFilesOnly) {
     for (const auto& c : cases) EXPECT_EQ(real.fileExists(c.path), c.counts) << c.what;
 }
 
+// The real boxes, closed by a timer as a player would close them.
+TEST(ProductionBoxes, MessageBoxAndInputBoxAnswer) {
+    ProductionServices real;
+    QTimer::singleShot(50, [] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        ASSERT_NE(box, nullptr);
+        EXPECT_EQ(box->windowTitle(), "Quorvane");
+        EXPECT_EQ(box->text(), "Are you sure?");
+        box->button(QMessageBox::No)->click();
+    });
+    EXPECT_EQ(real.msgBox("Are you sure?", MsgButtons::YesNo, QString()), MsgAnswer::No);
+
+    QTimer::singleShot(50, [] {
+        auto* dialog = qobject_cast<QInputDialog*>(QApplication::activeModalWidget());
+        ASSERT_NE(dialog, nullptr);
+        EXPECT_EQ(dialog->windowTitle(), "Title");
+        EXPECT_EQ(dialog->textValue(), "");
+        dialog->setTextValue("150");
+        dialog->accept();
+    });
+    EXPECT_EQ(real.inputBox("How much?", "Title"), "150");
+
+    QTimer::singleShot(50, [] { QApplication::activeModalWidget()->close(); });
+    EXPECT_EQ(real.inputBox("How much?", "Title"), "");
+
+    // Texts that look like markup are shown as they are, in boxes and prompts alike.
+    const QString name = QStringLiteral("Good luck <b>Ann</b> & <i>co</i>");
+    const auto shownAsPlainText = [name] {
+        QWidget* box = QApplication::activeModalWidget();
+        ASSERT_NE(box, nullptr);
+        bool found = false;
+        for (QLabel* label : box->findChildren<QLabel*>()) {
+            if (label->text() != name) continue;
+            found = true;
+            EXPECT_EQ(label->textFormat(), Qt::PlainText);
+        }
+        EXPECT_TRUE(found);
+        box->close();
+    };
+    QTimer::singleShot(50, shownAsPlainText);
+    real.msgBox(name, MsgButtons::OkOnly, QString());
+    QTimer::singleShot(50, shownAsPlainText);
+    real.inputBox(name, "Title");
+
+    for (int i = 0; i < 10000; ++i) {
+        const float r = real.rnd();
+        ASSERT_GE(r, 0.0f);
+        ASSERT_LT(r, 1.0f);
+    }
+}
+
 // Runs `player` on the modal box the next call brings up, as soon as it is up.
 void whenBoxIsUp(std::function<void(QDialog&)> player) {
     QTimer::singleShot(50, [player] {

@@ -155,4 +155,16 @@ TEST(TimeText, FormatsOfTheUsersOwn) {
     }
 }
 
+TEST(TimeText, TheTimeOfDayHasSecondsAndNoZone) {
+    const QTime t(15, 4, 5);
+    EXPECT_EQ(timeOfDayText(t, QLocale(QLocale::German, QLocale::Germany)), "15:04:05");
+    const QString us = timeOfDayText(t, QLocale(QLocale::English, QLocale::UnitedStates));
+    EXPECT_TRUE(us.startsWith("3:04:05")) << us.toStdString();
+    EXPECT_TRUE(us.endsWith("PM")) << us.toStdString();
+    // Zone names in brackets go with their brackets.
+    const QString fa = timeOfDayText(t, QLocale(QLocale::Persian, QLocale::Iran));
+    EXPECT_FALSE(fa.contains(u'(')) << fa.toStdString();
+    EXPECT_FALSE(fa.endsWith(u' ')) << fa.toStdString();
+}
+
 }  // namespace
