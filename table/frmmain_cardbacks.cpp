@@ -10,14 +10,15 @@ const CardBackDesign& cardBackDesign(const QString& cardback) {
 // cards lie covered (New Hand hidden means the player's turn is under way), then cardback.
 void frmMain::chooseDesign(const CardBackDesign& chosen) {
     for (const CardBackDesign& d : kCardBackDesigns) (this->*d.item)->setChecked(&d == &chosen);
-    for (const CardBackDesign& d : kCardBackDesigns) (this->*d.deck)->setVisible(&d == &chosen);
+    for (const CardBackDesign& d : kCardBackDesigns) (this->*d.deck.box)->setVisible(&d == &chosen);
     if (cmdnewhand->isHidden()) {
         for (const CardBackDesign& d : kCardBackDesigns)
-            for (PictureBox* frmMain::*cover : d.covers) (this->*cover)->setVisible(&d == &chosen);
+            for (const CardBackBox& cover : d.covers) (this->*cover.box)->setVisible(&d == &chosen);
     }
     cardback = QString::fromLatin1(chosen.name);
 }
 
+// The Click handlers of the five items by their names; each item chooses its design the same way.
 void frmMain::mnuFish_Click() { chooseDesign(kCardBackDesigns[FishBack]); }
 void frmMain::mnuroses_Click() { chooseDesign(kCardBackDesigns[RosesBack]); }
 void frmMain::mnugraff_Click() { chooseDesign(kCardBackDesigns[GraffBack]); }

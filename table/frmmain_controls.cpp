@@ -1,11 +1,13 @@
 #include <QApplication>
 #include <QMenuBar>
+#include <algorithm>
 
 #include "assets/assets.h"
 #include "platform/fonts.h"
 #include "platform/twips.h"
 #include "rules/cards.h"
 #include "table/cardbacks.h"
+#include "table/cardslots.h"
 
 namespace {
 
@@ -42,31 +44,26 @@ void frmMain::buildControls() {
     const QColor menuColour = systemColor(QPalette::Window);
     const QColor windowColour = systemColor(QPalette::Base);
     const QColor silver(0xC0, 0xC0, 0xC0);
-
-    const auto back = [&](const char* name, CardBackIndex design, int left, int top,
-                          const QColor& colour) {
-        PictureBox* box = newPicture(c, name, left, top, 1215, 1575,
-                                     assets::pixmap(kCardBackDesigns[design].name));
-        box->setBackColor(colour);
+    const QColor backColours[] = {systemColor(QPalette::Button), menuColour, silver};
+    const auto place = [&](const CardBackBox& back, const char* design, const CardSlot* slot) {
+        PictureBox* box =
+            newPicture(c, back.name, slot ? slot->left : kDeckLeft, slot ? slot->top : kDeckTop,
+                       kCardWidth, kCardHeight, assets::pixmap(QLatin1String(design)));
+        box->setBackColor(backColours[static_cast<int>(back.colour)]);
         box->hide();
-        return box;
+        this->*back.box = box;
     };
-    const QColor face = systemColor(QPalette::Button);
-    castle2 = back("castle2", CastleBack, 4080, 3720, menuColour);
-    castle1 = back("castle1", CastleBack, 2760, 3720, menuColour);
-    p1castle = back("p1castle", CastleBack, 240, 4200, silver);
-    palm2 = back("palm2", PalmBack, 4080, 3720, silver);
-    palm1 = back("palm1", PalmBack, 2760, 3720, menuColour);
-    p1palm = back("p1palm", PalmBack, 240, 4200, menuColour);
-    graff2 = back("graff2", GraffBack, 4080, 3720, menuColour);
-    graff1 = back("graff1", GraffBack, 2760, 3720, silver);
-    p1graff = back("p1graff", GraffBack, 240, 4200, silver);
-    fish2 = back("fish2", FishBack, 4080, 3720, face);
-    p1rose = back("p1rose", RosesBack, 240, 4200, face);
-    p1fish = back("p1fish", FishBack, 240, 4200, face);
-    rose2 = back("rose2", RosesBack, 4080, 3720, face);
-    rose1 = back("rose1", RosesBack, 2760, 3720, face);
-    fish1 = back("fish1", FishBack, 2760, 3720, face);
+    // Each design's deck picture and its covers over the dealer's first two slots.
+    std::vector<const CardBackBox*> backs;
+    for (const CardBackDesign& design : kCardBackDesigns) {
+        place(design.deck, design.name, nullptr);
+        place(design.covers[0], design.name, &kCardSlots[DCard1]);
+        place(design.covers[1], design.name, &kCardSlots[DCard2]);
+        backs.insert(backs.end(), {&design.deck, &design.covers[0], &design.covers[1]});
+    }
+    std::stable_sort(backs.begin(), backs.end(), [](const CardBackBox* a, const CardBackBox* b) {
+        return a->layer > b->layer;
+    });
 
     Textbet = newTextBox(c, "Textbet", 6480, 2520, 1455, 375);
     Textbet->hide();
@@ -79,8 +76,8 @@ void frmMain::buildControls() {
 
     for (int n = 1; n <= 52; ++n) {
         const QString name = cardName(n);
-        PictureBox* box =
-            newPicture(c, name.toLatin1().constData(), 240, 4200, 1215, 1575, assets::pixmap(name));
+        PictureBox* box = newPicture(c, name.toLatin1().constData(), kDeckLeft, kDeckTop,
+                                     kCardWidth, kCardHeight, assets::pixmap(name));
         box->hide();
         faces_[static_cast<size_t>(n)] = box;
     }
@@ -126,9 +123,10 @@ void frmMain::buildControls() {
     labp1name = newLabel(c, "labp1name", 360, 480, 1095, 255, QStringLiteral("Player1 name:"));
 
     // Stacking: the first control lies on top; every label lies beneath all other controls.
-    std::vector<QWidget*> stack = {castle2, castle1, p1castle, palm2,  palm1,    p1palm,     graff2,
-                                   graff1,  p1graff, Textbet,  cmdsit, cmdhitme, cmdnewhand, fish2,
-                                   p1rose,  p1fish,  rose2,    rose1,  fish1};
+    // The card backs lie above the cards, each place's by its designs' layers.
+    std::vector<QWidget*> stack;
+    for (const CardBackBox* back : backs) stack.push_back(this->*back->box);
+    stack.insert(stack.end(), {Textbet, cmdsit, cmdhitme, cmdnewhand});
     for (const char* name : kFaceStack) stack.push_back(c->findChild<PictureBox*>(name));
     for (QWidget* w : {static_cast<QWidget*>(picStart1), static_cast<QWidget*>(picStart2),
                        static_cast<QWidget*>(cmdOK), static_cast<QWidget*>(textd),

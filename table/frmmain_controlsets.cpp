@@ -3,7 +3,7 @@
 #include "table/cardbacks.h"
 
 std::vector<QWidget*> frmMain::controlSet(ControlSet set) const {
-    QWidget* deck = this->*cardBackDesign(cardback).deck;
+    QWidget* deck = this->*cardBackDesign(cardback).deck.box;
     switch (set) {
         case ControlSet::NamePanel:
             return {labsettings, cmdOK,     labp1name, labdealername,
@@ -24,7 +24,7 @@ void frmMain::showControlSet(ControlSet set) {
     for (ControlSet other : {ControlSet::NamePanel, ControlSet::Betting, ControlSet::Playing})
         if (other != set)
             for (QWidget* w : controlSet(other)) others.push_back(w);
-    for (const CardBackDesign& design : kCardBackDesigns) others.push_back(this->*design.deck);
+    for (const CardBackDesign& design : kCardBackDesigns) others.push_back(this->*design.deck.box);
     for (QWidget* w : others)
         if (std::find(shown.begin(), shown.end(), w) == shown.end()) w->hide();
 }

@@ -6,7 +6,7 @@
 // Takes the covers off the dealer's first two cards: all ten, whichever design is chosen.
 void frmMain::hideCovers() {
     for (const CardBackDesign& design : kCardBackDesigns)
-        for (PictureBox* frmMain::*cover : design.covers) (this->*cover)->hide();
+        for (const CardBackBox& cover : design.covers) (this->*cover.box)->hide();
 }
 
 // A won hand pays the stake back and as much again, after the player has closed the box.

@@ -1,6 +1,6 @@
 #include <QMenuBar>
 
-#include "table/frmmain.h"
+#include "table/cardbacks.h"
 
 // The menu bar: Game and Options drop down, About is a command on the bar itself. Items that offer
 // no action (credit limits, difficulty) stay disabled for the whole run.
@@ -23,19 +23,14 @@ void frmMain::buildMenus() {
 
     QMenu* cardbacks = options->addMenu(QStringLiteral("&Card Backs"));
     mnucardbacks = new MenuItem(cardbacks, "mnucardbacks");
-    mnuFish =
-        new MenuItem(cardbacks, "mnuFish", QStringLiteral("&Fish"), [this] { mnuFish_Click(); });
-    mnuroses =
-        new MenuItem(cardbacks, "mnuroses", QStringLiteral("&Roses"), [this] { mnuroses_Click(); });
-    mnugraff = new MenuItem(cardbacks, "mnugraff", QStringLiteral("&Graffiti"),
-                            [this] { mnugraff_Click(); });
-    mnupalm = new MenuItem(cardbacks, "mnupalm", QStringLiteral("&Palm Tree"),
-                           [this] { mnupalm_Click(); });
-    mnucastle = new MenuItem(cardbacks, "mnucastle", QStringLiteral("&Castle"),
-                             [this] { mnucastle_Click(); });
-    mnuFish->setChecked(true);
-    for (MenuItem* item : {mnuFish, mnuroses, mnugraff, mnupalm, mnucastle})
-        item->setEnabled(false);
+    for (const CardBackDesign& design : kCardBackDesigns) {
+        this->*design.item =
+            new MenuItem(cardbacks, design.itemName, QString::fromLatin1(design.caption),
+                         [this, &design] { chooseDesign(design); });
+        // The items wait for a game; the design the window loads with is marked.
+        (this->*design.item)->setEnabled(false);
+    }
+    (this->*kCardBackDesigns[FishBack].item)->setChecked(true);
 
     QMenu* starting = options->addMenu(QStringLiteral("&Starting Money"));
     mnustartingmoney = new MenuItem(starting, "mnustartingmoney");

@@ -54,7 +54,7 @@ void frmMain::cmdnewhand_Click() {
     dcard1 = dcard2 = dcard3 = dcard4 = 0;
     clearcards();
 
-    for (PictureBox* frmMain::*cover : cardBackDesign(cardback).covers) (this->*cover)->show();
+    for (const CardBackBox& cover : cardBackDesign(cardback).covers) (this->*cover.box)->show();
 
     dealp1card1();
     dealdcard1();

@@ -159,7 +159,7 @@ TEST_F(Dealing, ADesignPickedBetweenHandsChangesMarkAndDeckAndCoversTheNextHand)
         EXPECT_EQ(form->cardback, d.name);
         for (const CardBackDesign& other : kCardBackDesigns) {
             EXPECT_EQ((form.get()->*other.item)->checked(), &other == &d);
-            EXPECT_EQ((form.get()->*other.deck)->isVisible(), &other == &d);
+            EXPECT_EQ((form.get()->*other.deck.box)->isVisible(), &other == &d);
         }
         EXPECT_TRUE(visibleCovers().empty());
     }
@@ -183,12 +183,12 @@ TEST_F(Dealing, ADesignPickedDuringThePlayersTurnSwapsTheCoversAndNothingElse) {
         SCOPED_TRACE(d.name);
         chooseDesign(d);
         // The design's covers lie over the dealer's first two cards, one over each.
-        const std::set<QWidget*> own = {form.get()->*d.covers[0], form.get()->*d.covers[1]};
+        const std::set<QWidget*> own = {form.get()->*d.covers[0].box, form.get()->*d.covers[1].box};
         EXPECT_EQ(visibleCovers().size(), 2u);
         EXPECT_EQ(own.count(seenAt(2760, 3720)), 1u);
         EXPECT_EQ(own.count(seenAt(4080, 3720)), 1u);
         EXPECT_NE(seenAt(2760, 3720), seenAt(4080, 3720));
-        EXPECT_TRUE((form.get()->*d.deck)->isVisible());
+        EXPECT_TRUE((form.get()->*d.deck.box)->isVisible());
         EXPECT_EQ(form->cardback, d.name);
         // The dealt cards stay where they were, counted as before.
         EXPECT_TRUE(form->face(9)->isVisible());

@@ -22,7 +22,7 @@ inline void expectShownSet(const frmMain& table, ControlSet set) {
     std::vector<QWidget*> others;
     for (ControlSet other : {ControlSet::NamePanel, ControlSet::Betting, ControlSet::Playing})
         for (QWidget* w : table.controlSet(other)) others.push_back(w);
-    for (const CardBackDesign& design : kCardBackDesigns) others.push_back(table.*design.deck);
+    for (const CardBackDesign& design : kCardBackDesigns) others.push_back(table.*design.deck.box);
     for (QWidget* w : others)
         EXPECT_TRUE(inSet(w) || !w->isVisible()) << w->objectName().toStdString() << " shows";
 }
@@ -64,14 +64,14 @@ class TableTestWith : public ::testing::Test {
     std::vector<PictureBox*> covers() const {
         std::vector<PictureBox*> out;
         for (const CardBackDesign& design : kCardBackDesigns)
-            for (PictureBox* frmMain::*cover : design.covers) out.push_back(form.get()->*cover);
+            for (const CardBackBox& cover : design.covers) out.push_back(form.get()->*cover.box);
         return out;
     }
     // The five deck pictures.
     std::vector<PictureBox*> decks() const {
         std::vector<PictureBox*> out;
         for (const CardBackDesign& design : kCardBackDesigns)
-            out.push_back(form.get()->*design.deck);
+            out.push_back(form.get()->*design.deck.box);
         return out;
     }
     // Picks a design from the Card Backs menu.
