@@ -1,7 +1,5 @@
 #include "boarddemo/frmguess.h"
 
-#include <QCloseEvent>
-
 #include "platform/twips.h"
 
 frmguess::frmguess() {
@@ -9,9 +7,5 @@ frmguess::frmguess() {
     setWindowTitle(QStringLiteral("Form1"));
     client()->setMinimumSize(1, 1);
     resize(twSize(4680, 3195));
-}
-
-void frmguess::closeEvent(QCloseEvent* event) {
-    event->accept();
-    unload();
+    setCloseBoxUnloads(true);
 }

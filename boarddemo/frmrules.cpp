@@ -1,7 +1,5 @@
 #include "boarddemo/frmrules.h"
 
-#include <QCloseEvent>
-
 #include "platform/twips.h"
 
 frmrules::frmrules() {
@@ -18,9 +16,5 @@ frmrules::frmrules() {
     Picture1->setBackColor(highlightText);
     Label1 = newLabel(Picture1, "Label1", 240, 120, 7935, 4455, QStringLiteral("Rules"));
     setBackColor(Label1, highlightText);
-}
-
-void frmrules::closeEvent(QCloseEvent* event) {
-    event->accept();
-    unload();
+    setCloseBoxUnloads(true);
 }

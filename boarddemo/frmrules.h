@@ -6,7 +6,7 @@
 #include "platform/form.h"
 
 // The rules window: a sizable window without minimize and maximize buttons whose picture box holds
-// the one word "Rules". Nothing opens it.
+// the one word "Rules". Nothing opens it; the frame's close box unloads it.
 class frmrules : public Form {
     Q_OBJECT
   public:
@@ -14,8 +14,4 @@ class frmrules : public Form {
 
     PictureBox* Picture1;
     QLabel* Label1;  // inside Picture1
-
-  protected:
-    // The frame's close box unloads the window.
-    void closeEvent(QCloseEvent* event) override;
 };

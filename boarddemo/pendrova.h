@@ -78,10 +78,6 @@ class Pendrova : public Form {
     void u_Click();
     void Whitem_Click();
 
-  protected:
-    // The frame's close box unloads the window; no handler runs.
-    void closeEvent(QCloseEvent* event) override;
-
   private:
     // Kept from the game's full version; nothing in the demo calls them.
     void blankproc();

@@ -74,6 +74,8 @@ Pendrova::Pendrova() {
     // Client area 6450 x 5160 twips when restored; the window opens maximized.
     setNormalClientSize(6450, 5160);
     setWindowState(Qt::WindowMaximized);
+    // The frame's close box unloads the window; no handler runs.
+    setCloseBoxUnloads(true);
 }
 
 Pendrova::~Pendrova() = default;

@@ -1,5 +1,3 @@
-#include <QCloseEvent>
-
 #include "boarddemo/frmguess.h"
 #include "boarddemo/pendrova.h"
 #include "platform/services.h"
@@ -62,8 +60,3 @@ void Pendrova::mnuClock_Click() {
 
 // Every tick, clock shown or not, so switching the clock on shows the last tick's time at once.
 void Pendrova::Timer1_Timer() { Clock->setText(timeOfDayText(services().now().time())); }
-
-void Pendrova::closeEvent(QCloseEvent* event) {
-    event->accept();
-    unload();
-}

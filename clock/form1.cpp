@@ -1,7 +1,5 @@
 #include "clock/form1.h"
 
-#include <QCloseEvent>
-
 #include "platform/controls.h"
 #include "platform/services.h"
 #include "platform/timetext.h"
@@ -14,6 +12,7 @@ Form1::Form1() {
                    Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
     // Tool windows do not end the program when closed; this one is the program's only window.
     setAttribute(Qt::WA_QuitOnClose, true);
+    setCloseBoxUnloads(true);
     setFixedClientSize(3390, 870);
     setBackColor(client(), Qt::black);
 
@@ -33,8 +32,8 @@ void Form1::Form_Load() { Timer1->start(1000); }
 
 void Form1::Timer1_Timer() { Label1->setText(timeOfDayText(services().now().time())); }
 
+// The clock stops ticking before the close box unloads the window.
 void Form1::closeEvent(QCloseEvent* event) {
-    event->accept();
     Timer1->stop();
-    unload();
+    Form::closeEvent(event);
 }

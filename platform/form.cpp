@@ -1,6 +1,7 @@
 #include "platform/form.h"
 
 #include <QApplication>
+#include <QCloseEvent>
 #include <QDeadlineTimer>
 #include <QEventLoop>
 #include <QKeyEvent>
@@ -72,6 +73,15 @@ void Form::unload() {
     unloaded_ = true;
     hide();
     deleteLater();
+}
+
+void Form::closeEvent(QCloseEvent* event) {
+    if (!closeBoxUnloads_) {
+        QMainWindow::closeEvent(event);
+        return;
+    }
+    event->accept();
+    unload();
 }
 
 void Form::setFixedClientSize(int widthTwips, int heightTwips) {

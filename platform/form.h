@@ -56,6 +56,9 @@ class Form : public QMainWindow {
 
   protected:
     virtual void Form_Load() {}
+    // Makes the frame's close box unload the window rather than only hide it.
+    void setCloseBoxUnloads(bool unloads) { closeBoxUnloads_ = unloads; }
+    void closeEvent(QCloseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
 
   private:
@@ -68,6 +71,7 @@ class Form : public QMainWindow {
     QMetaObject::Connection focusWatch_;
     bool loaded_ = false;
     bool unloaded_ = false;
+    bool closeBoxUnloads_ = false;
 };
 
 // A window class's one default instance: created and loaded on first use, created afresh after

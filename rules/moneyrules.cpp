@@ -29,9 +29,13 @@ float payout(qint16 bet) { return static_cast<float>(2 * int(bet)); }
 
 bool outOfMoney(float money) { return money < 1; }
 
-bool startingMoneyAllowed(double value) { return value >= 60 && value <= 600; }
+bool startingMoneyAllowed(double value) {
+    return value >= kCustomStartingMin && value <= kCustomStartingMax;
+}
 
-bool creditLimitAllowed(double leadingValue) { return leadingValue > 0 && leadingValue <= 400; }
+bool creditLimitAllowed(double leadingValue) {
+    return leadingValue > 0 && leadingValue <= kCustomCreditMax;
+}
 
 float customAmount(double leadingValue) {
     if (leadingValue > FLT_MAX) return FLT_MAX;

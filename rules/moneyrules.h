@@ -53,9 +53,16 @@ float payout(qint16 bet);
 // A bankroll below one dollar ends the game; exactly 1 plays on.
 bool outOfMoney(float money);
 
-// A custom starting money: the whole typed text's value, 60 to 600.
+// The bounds of the two Custom amounts: a starting money from 60 to 600, a credit limit above 0
+// and at most 400.
+constexpr double kCustomStartingMin = 60;
+constexpr double kCustomStartingMax = 600;
+constexpr double kCustomCreditMax = 400;
+
+// A custom starting money: the whole typed text's value, kCustomStartingMin to kCustomStartingMax.
 bool startingMoneyAllowed(double value);
-// A custom credit limit: the number the typed text starts with, above 0 and at most 400.
+// A custom credit limit: the number the typed text starts with, above 0 and at most
+// kCustomCreditMax.
 bool creditLimitAllowed(double leadingValue);
 // An accepted custom amount as a Single; amounts beyond the Single range become the largest Single
 // of their sign rather than an out-of-range conversion.

@@ -3,7 +3,6 @@
 #include <qdrawutil.h>
 
 #include <QApplication>
-#include <QCloseEvent>
 #include <QGuiApplication>
 #include <QLayout>
 #include <QMouseEvent>
@@ -97,6 +96,8 @@ frmAbout::frmAbout() {
     setWindowIcon(QIcon(assets::pixmap(QStringLiteral("notepage"))));
     setFont(namedFont(QStringLiteral("MS Sans Serif"), 8.25));
     setFixedClientSize(5655, 2955);
+    // The close button unloads the dialog as OK does.
+    setCloseBoxUnloads(true);
 
     auto* surfaceWidget = new AboutSurface(client());
     surfaceWidget->setObjectName(QStringLiteral("surface"));
@@ -161,12 +162,6 @@ frmAbout::frmAbout() {
 }
 
 void frmAbout::Form_Load() {}
-
-void frmAbout::closeEvent(QCloseEvent* event) {
-    // The close button unloads the dialog as OK does.
-    event->accept();
-    unload();
-}
 
 void frmAbout::cmdOK_Click() { unload(); }
 

@@ -55,7 +55,6 @@ class frmAbout : public Form {
 
   protected:
     void Form_Load() override;
-    void closeEvent(QCloseEvent* event) override;
 
   private:
     bool placed_ = false;

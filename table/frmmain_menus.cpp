@@ -1,5 +1,7 @@
 #include <QMenuBar>
+#include <utility>
 
+#include "rules/handrules.h"
 #include "table/cardbacks.h"
 
 // The menu bar: Game and Options drop down, About is a command on the bar itself. Items that offer
@@ -54,14 +56,18 @@ void frmMain::buildMenus() {
         item->setEnabled(false);
     mnunocredit->setChecked(true);
 
-    // The dealer's play is fixed; these items only show the rule it follows.
+    // The dealer's play is fixed; these items only show the rule it follows, the one whose total
+    // is the dealer's carrying the mark.
     QMenu* diff = options->addMenu(QStringLiteral("&Diffculty"));
     mnudiff = new MenuItem(diff, "mnudiff");
     mnusit15 = new MenuItem(diff, "mnusit15", QStringLiteral("Si&t on 15"));
     mnusit16 = new MenuItem(diff, "mnusit16", QStringLiteral("&Sit on 16"));
     mnusit17 = new MenuItem(diff, "mnusit17", QStringLiteral("S&it on 17"));
-    for (MenuItem* item : {mnusit15, mnusit16, mnusit17}) item->setEnabled(false);
-    mnusit16->setChecked(true);
+    const std::pair<MenuItem*, int> sitItems[] = {{mnusit15, 15}, {mnusit16, 16}, {mnusit17, 17}};
+    for (const auto& [item, standsOn] : sitItems) {
+        item->setEnabled(false);
+        item->setChecked(standsOn == handrules::kDealerStandsOn);
+    }
 
     mnuAbout =
         new MenuItem(bar, "mnuAbout", QStringLiteral("&About"), [this] { mnuAbout_Click(); });

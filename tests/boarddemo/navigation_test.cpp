@@ -141,6 +141,24 @@ TEST_F(DemoNavigation, TheCloseBoxUnloadsTheDemoAndItsNextUseStartsAfresh) {
     EXPECT_EQ(s->randomizeCalls, 1);
 }
 
+// Closes the shown default instance of T by its close box and reports whether that unloaded it.
+template <class T>
+bool closeBoxUnloads() {
+    T& window = DefaultInstance<T>::get();
+    window.showForm();
+    EXPECT_TRUE(window.close());
+    EXPECT_FALSE(window.isVisible());
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    return DefaultInstance<T>::peek() == nullptr;
+}
+
+TEST_F(DemoNavigation, TheSmallWindowsCloseBoxesUnloadThemButTheTablesOnlyHidesIt) {
+    EXPECT_TRUE(closeBoxUnloads<frmguess>());
+    EXPECT_TRUE(closeBoxUnloads<frmrules>());
+    EXPECT_TRUE(closeBoxUnloads<frmAbout>());
+    EXPECT_FALSE(closeBoxUnloads<frmMain>());
+}
+
 using DemoClock = DemoTest;
 
 TEST_F(DemoClock, TheClockItemSwitchesBothLabelsAndItsMark) {

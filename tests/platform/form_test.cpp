@@ -97,6 +97,30 @@ TEST(FormLifecycle, LoadRunsOnceAndDefaultInstancesComeBackAfterUnload) {
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
+// A window whose close box unloads it.
+class UnloadingForm : public Form {
+  public:
+    UnloadingForm() { setCloseBoxUnloads(true); }
+};
+
+TEST(FormLifecycle, TheCloseBoxHidesAWindowAndUnloadsOnlyOneThatAsksForIt) {
+    // Another window stays open, as the program's main window would.
+    Form other;
+    other.showForm();
+    QPointer<Form> plain = new Form;
+    QPointer<Form> unloading = new UnloadingForm;
+    for (Form* form : {plain.data(), unloading.data()}) {
+        form->showForm();
+        EXPECT_TRUE(form->close());
+        EXPECT_FALSE(form->isVisible());
+    }
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    ASSERT_FALSE(plain.isNull());
+    EXPECT_FALSE(plain->isUnloaded());
+    EXPECT_TRUE(unloading.isNull());
+    delete plain.data();
+}
+
 TEST(MenuItems, TheHandlerSeesTheMarkAsItWasAndOnlyItChangesIt) {
     QMenu menu;
     bool seen = true;
