@@ -132,17 +132,17 @@ TEST_F(PlayerPanel, BeginPutsTheNameAtTheHeadAndSwapsTheStartControlsForTheDice)
 TEST_F(PlayerPanel, EachLinkAnswersWithItsMessageAndTheRestOfThePanelIsSilent) {
     const QString mortgage = "You cann't Mortgage property in this demo";
     const std::pair<QLabel*, QString> links[] = {
+        // clang-format off
         {demo->oldm, mortgage},
         {demo->Whitem, mortgage},
         {demo->Angelm, mortgage},
         {demo->Dravom, mortgage},
         {demo->Pentm, mortgage},
         {demo->Kingsm, mortgage},
-        {demo->Label5,
-         "assets are the total money you can raise if you sell your houses at 1/2 price and "
-         "mortgage your properties."},
+        {demo->Label5, "assets are the total money you can raise if you sell your houses at 1/2 price and mortgage your properties."},
         {demo->m, "Click on M if you need money and want to mortgage a property."},
         {demo->u, "Click on U if you have a mortgages propertie you want unmortgaged."},
+        // clang-format on
     };
     for (const auto& [label, message] : links) {
         s->boxes.clear();

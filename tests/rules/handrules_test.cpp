@@ -52,16 +52,14 @@ TEST(HandRules, TheDealerBustWinsFirstThenTheHigherPlayerAndTheDealerTakesTies) 
         const char* text;
         const char* title;
     } rows[] = {
+        // clang-format off
         {12, 25, Outcome::DealerBust, true, "Dealer Bust, you win", "Dealer Bust!"},
         {22, 22, Outcome::DealerBust, true, "Dealer Bust, you win", "Dealer Bust!"},
-        {20, 19, Outcome::PlayerHigher, true, "Your score was greater than the dealers, you win",
-         "You Win!"},
-        {20, 20, Outcome::DealerWins, false, "The Dealer had a higher or equal score, you lose",
-         "Dealer Wins!"},
-        {21, 21, Outcome::DealerWins, false, "The Dealer had a higher or equal score, you lose",
-         "Dealer Wins!"},
-        {14, 17, Outcome::DealerWins, false, "The Dealer had a higher or equal score, you lose",
-         "Dealer Wins!"},
+        {20, 19, Outcome::PlayerHigher, true, "Your score was greater than the dealers, you win", "You Win!"},
+        {20, 20, Outcome::DealerWins, false, "The Dealer had a higher or equal score, you lose", "Dealer Wins!"},
+        {21, 21, Outcome::DealerWins, false, "The Dealer had a higher or equal score, you lose", "Dealer Wins!"},
+        {14, 17, Outcome::DealerWins, false, "The Dealer had a higher or equal score, you lose", "Dealer Wins!"},
+        // clang-format on
     };
     for (const auto& r : rows) {
         const auto s = handrules::settle(r.player, r.dealer);
