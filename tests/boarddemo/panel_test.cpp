@@ -65,8 +65,19 @@ TEST_F(Dice, TheThirdDoubleAloneSendsThePlayerToJailAfterItsFacesShow) {
     };
     // After the third double the count stays at 3 until the fourth: the rolls in between are no
     // doubles and bring no message.
-    const Roll rolls[] = {{2, 2, 0}, {1, 6, 0}, {5, 5, 0}, {3, 4, 0}, {6, 6, 1},
-                          {2, 5, 1}, {4, 1, 1}, {1, 1, 1}, {2, 3, 1}};
+    const Roll rolls[] = {
+        // clang-format off
+        {2, 2, 0},
+        {1, 6, 0},
+        {5, 5, 0},
+        {3, 4, 0},
+        {6, 6, 1},
+        {2, 5, 1},
+        {4, 1, 1},
+        {1, 1, 1},
+        {2, 3, 1},
+        // clang-format on
+    };
     for (const auto& r : rolls) {
         w->queueDice({r.die1, r.die2});
         click(demo->Roll);

@@ -207,9 +207,14 @@ TEST(NumTextReading, EveryLocaleReadsItsOwnNumbers) {
             double whole;
             bool leadingToo;  // the leading-number reading gives the same value
         } cases[] = {
-            {l.toString(150), 150, true},        {l.toString(-150), -150, true},
-            {l.toString(1150.5), 1150.5, false}, {l.toCurrencyString(150), 150, false},
-            {QStringLiteral("150"), 150, true},  {QStringLiteral("-150"), -150, true},
+            // clang-format off
+            {l.toString(150), 150, true},
+            {l.toString(-150), -150, true},
+            {l.toString(1150.5), 1150.5, false},
+            {l.toCurrencyString(150), 150, false},
+            {QStringLiteral("150"), 150, true},
+            {QStringLiteral("-150"), -150, true},
+            // clang-format on
         };
         for (const auto& c : cases) {
             bool ok = false;

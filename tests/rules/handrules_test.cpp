@@ -11,10 +11,23 @@ TEST(HandRules, OneAceCountsElevenWhileTheHandStaysAtTwentyOneOrUnder) {
     const struct {
         int aces, others, added;
     } rows[] = {
-        {0, 0, 0},   {0, 25, 0},                          // no aces add nothing
-        {1, 10, 11}, {1, 11, 1}, {1, 0, 11}, {1, 5, 11},  // ace and ten is 21
-        {2, 9, 12},  {2, 10, 2}, {2, 0, 12}, {2, 20, 2},  // two kings and two aces: 22
-        {3, 8, 13},  {3, 9, 3},  {4, 7, 14}, {4, 8, 4},  {4, 0, 14},
+        // clang-format off
+        {0, 0, 0},    // no aces add nothing
+        {0, 25, 0},
+        {1, 10, 11},  // ace and ten is 21
+        {1, 11, 1},
+        {1, 0, 11},
+        {1, 5, 11},
+        {2, 9, 12},
+        {2, 10, 2},
+        {2, 0, 12},
+        {2, 20, 2},   // two kings and two aces: 22
+        {3, 8, 13},
+        {3, 9, 3},
+        {4, 7, 14},
+        {4, 8, 4},
+        {4, 0, 14},
+        // clang-format on
     };
     for (const auto& r : rows)
         EXPECT_EQ(handrules::aceValue(r.aces, r.others), r.added)
