@@ -46,26 +46,23 @@ struct Choice {
 };
 
 TEST_F(DemoNavigation, EachChoiceShowsAndHidesItsWindowsAndNeverTouchesTheStartupTable) {
+    const auto helpKeysAndMenus = [](Pendrova* d) {
+        QTest::keyClick(d, Qt::Key_F1);
+        QTest::keyClick(d, Qt::Key_F4);
+        QTest::keyClick(d, Qt::Key_R, Qt::ControlModifier);
+        d->mnuhelp->choose();
+        d->mnutitle->choose();
+        d->mnuRules->choose();
+    };
     const Choice choices[] = {
-        {"Quit to Quorvane", [](Pendrova* d) { QTest::mouseClick(d->Exit, Qt::LeftButton); },
-         Hidden, Shown, Hidden, Hidden, 1},
-        {"Games > Quorvane", [](Pendrova* d) { d->mnuquorv->choose(); }, Hidden, Shown, None, None,
-         1},
-        {"Games > Fennick 98", [](Pendrova* d) { d->mnuguess->choose(); }, Hidden, Hidden, None,
-         Shown, 1},
+        // clang-format off
+        {"Quit to Quorvane", [](Pendrova* d) { QTest::mouseClick(d->Exit, Qt::LeftButton); }, Hidden, Shown, Hidden, Hidden, 1},
+        {"Games > Quorvane", [](Pendrova* d) { d->mnuquorv->choose(); }, Hidden, Shown, None, None, 1},
+        {"Games > Fennick 98", [](Pendrova* d) { d->mnuguess->choose(); }, Hidden, Hidden, None, Shown, 1},
         {"Help > About", [](Pendrova* d) { d->mnuAbout->choose(); }, Shown, None, Shown, None, 0},
-        {"Games > Pendrova Demo", [](Pendrova* d) { d->mnupendr->choose(); }, Shown, None, None,
-         None, 0},
-        {"F1, F4, Ctrl+R",
-         [](Pendrova* d) {
-             QTest::keyClick(d, Qt::Key_F1);
-             QTest::keyClick(d, Qt::Key_F4);
-             QTest::keyClick(d, Qt::Key_R, Qt::ControlModifier);
-             d->mnuhelp->choose();
-             d->mnutitle->choose();
-             d->mnuRules->choose();
-         },
-         Shown, None, None, None, 0},
+        {"Games > Pendrova Demo", [](Pendrova* d) { d->mnupendr->choose(); }, Shown, None, None, None, 0},
+        {"F1, F4, Ctrl+R", helpKeysAndMenus, Shown, None, None, None, 0},
+        // clang-format on
     };
     for (const auto& c : choices) {
         SCOPED_TRACE(c.what);

@@ -65,8 +65,19 @@ TEST_F(Dice, TheThirdDoubleAloneSendsThePlayerToJailAfterItsFacesShow) {
     };
     // After the third double the count stays at 3 until the fourth: the rolls in between are no
     // doubles and bring no message.
-    const Roll rolls[] = {{2, 2, 0}, {1, 6, 0}, {5, 5, 0}, {3, 4, 0}, {6, 6, 1},
-                          {2, 5, 1}, {4, 1, 1}, {1, 1, 1}, {2, 3, 1}};
+    const Roll rolls[] = {
+        // clang-format off
+        {2, 2, 0},
+        {1, 6, 0},
+        {5, 5, 0},
+        {3, 4, 0},
+        {6, 6, 1},
+        {2, 5, 1},
+        {4, 1, 1},
+        {1, 1, 1},
+        {2, 3, 1},
+        // clang-format on
+    };
     for (const auto& r : rolls) {
         w->queueDice({r.die1, r.die2});
         click(demo->Roll);
@@ -132,17 +143,17 @@ TEST_F(PlayerPanel, BeginPutsTheNameAtTheHeadAndSwapsTheStartControlsForTheDice)
 TEST_F(PlayerPanel, EachLinkAnswersWithItsMessageAndTheRestOfThePanelIsSilent) {
     const QString mortgage = "You cann't Mortgage property in this demo";
     const std::pair<QLabel*, QString> links[] = {
+        // clang-format off
         {demo->oldm, mortgage},
         {demo->Whitem, mortgage},
         {demo->Angelm, mortgage},
         {demo->Dravom, mortgage},
         {demo->Pentm, mortgage},
         {demo->Kingsm, mortgage},
-        {demo->Label5,
-         "assets are the total money you can raise if you sell your houses at 1/2 price and "
-         "mortgage your properties."},
+        {demo->Label5, "assets are the total money you can raise if you sell your houses at 1/2 price and mortgage your properties."},
         {demo->m, "Click on M if you need money and want to mortgage a property."},
         {demo->u, "Click on U if you have a mortgages propertie you want unmortgaged."},
+        // clang-format on
     };
     for (const auto& [label, message] : links) {
         s->boxes.clear();

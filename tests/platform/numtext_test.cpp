@@ -207,9 +207,14 @@ TEST(NumTextReading, EveryLocaleReadsItsOwnNumbers) {
             double whole;
             bool leadingToo;  // the leading-number reading gives the same value
         } cases[] = {
-            {l.toString(150), 150, true},        {l.toString(-150), -150, true},
-            {l.toString(1150.5), 1150.5, false}, {l.toCurrencyString(150), 150, false},
-            {QStringLiteral("150"), 150, true},  {QStringLiteral("-150"), -150, true},
+            // clang-format off
+            {l.toString(150), 150, true},
+            {l.toString(-150), -150, true},
+            {l.toString(1150.5), 1150.5, false},
+            {l.toCurrencyString(150), 150, false},
+            {QStringLiteral("150"), 150, true},
+            {QStringLiteral("-150"), -150, true},
+            // clang-format on
         };
         for (const auto& c : cases) {
             bool ok = false;
@@ -237,6 +242,7 @@ TEST(NumTextReading, BadInputNeverCrashesNorOverflows) {
         double leading;
     };
     const std::vector<Case> cases = {
+        // clang-format off
         {"nan", QStringLiteral("nan"), false, 0, 0},
         {"NaN", QStringLiteral("NaN"), false, 0, 0},
         {"inf", QStringLiteral("inf"), false, 0, 0},
@@ -245,27 +251,21 @@ TEST(NumTextReading, BadInputNeverCrashesNorOverflows) {
         {"negative overflow", QStringLiteral("-1e400"), false, 0, 0},
         {"underflow", QStringLiteral("1e-400"), false, 0, 0},
         {"zero with a huge exponent", QStringLiteral("0e999999999999"), true, 0, 0},
-        {"three hundred digits", QString(300, QLatin1Char('1')), true,
-         QString(300, QLatin1Char('1')).toDouble(), QString(300, QLatin1Char('1')).toDouble()},
+        {"three hundred digits", QString(300, QLatin1Char('1')), true, QString(300, QLatin1Char('1')).toDouble(), QString(300, QLatin1Char('1')).toDouble()},
         {"a thousand digits", QString(1000, QLatin1Char('1')), false, 0, 0},
         {"NUL after a number", QString::fromLatin1("5\0", 2), false, 0, 5},
         {"control character", QStringLiteral("\x01") + QStringLiteral("5"), false, 0, 0},
         {"carriage return", QStringLiteral("5\r"), false, 0, 5},
         {"megabyte of digits", QString(megabyte, QLatin1Char('7')), false, 0, 0},
-        {"megabyte of zeros then 1", QString(megabyte, QLatin1Char('0')) + QLatin1Char('1'), true,
-         1, 1},
+        {"megabyte of zeros then 1", QString(megabyte, QLatin1Char('0')) + QLatin1Char('1'), true, 1, 1},
         {"megabyte of blanks", QString(megabyte, QLatin1Char(' ')), false, 0, 0},
-        {"megabyte of blanks around 5", QString(megabyte, QLatin1Char(' ')) + QLatin1Char('5'),
-         true, 5, 5},
+        {"megabyte of blanks around 5", QString(megabyte, QLatin1Char(' ')) + QLatin1Char('5'), true, 5, 5},
         {"megabyte of letters", QString(megabyte, QLatin1Char('x')), false, 0, 0},
-        {"megabyte of groups", QLatin1Char('1') + QStringLiteral(",000").repeated(megabyte / 4),
-         false, 0, 1},
-        {"megabyte exponent", QStringLiteral("1e") + QString(megabyte, QLatin1Char('9')), false, 0,
-         0},
-        {"megabyte fraction",
-         QStringLiteral("0.") + QString(megabyte, QLatin1Char('0')) + QStringLiteral("5"), false, 0,
-         0},
+        {"megabyte of groups", QLatin1Char('1') + QStringLiteral(",000").repeated(megabyte / 4), false, 0, 1},
+        {"megabyte exponent", QStringLiteral("1e") + QString(megabyte, QLatin1Char('9')), false, 0, 0},
+        {"megabyte fraction", QStringLiteral("0.") + QString(megabyte, QLatin1Char('0')) + QStringLiteral("5"), false, 0, 0},
         {"hundred nines", hundredDigits, true, 1e100, 1e100},
+        // clang-format on
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);

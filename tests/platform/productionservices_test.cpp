@@ -49,24 +49,19 @@ TEST(FileTest, CountsOrdinaryFilesOnly) {
         QString path;
         bool counts;
     } cases[] = {
+        // clang-format off
         {"ordinary file", makeFile(root.filePath(QStringLiteral("MSINFO32.EXE"))), true},
-        {"ordinary file in a hidden folder",
-         makeFile(root.filePath(QStringLiteral(".cache/MSINFO32.EXE"))), true},
+        {"ordinary file in a hidden folder", makeFile(root.filePath(QStringLiteral(".cache/MSINFO32.EXE"))), true},
 #ifdef _WIN32
-        {"hidden file",
-         withAttribute(makeFile(root.filePath(QStringLiteral("Tools/MSINFO32.EXE"))),
-                       FILE_ATTRIBUTE_HIDDEN),
-         false},
-        {"system file",
-         withAttribute(makeFile(root.filePath(QStringLiteral("SYSINFO.EXE"))),
-                       FILE_ATTRIBUTE_SYSTEM),
-         false},
+        {"hidden file", withAttribute(makeFile(root.filePath(QStringLiteral("Tools/MSINFO32.EXE"))), FILE_ATTRIBUTE_HIDDEN), false},
+        {"system file", withAttribute(makeFile(root.filePath(QStringLiteral("SYSINFO.EXE"))), FILE_ATTRIBUTE_SYSTEM), false},
 #else
         {"hidden file", makeFile(root.filePath(QStringLiteral("Tools/.MSINFO32.EXE"))), false},
 #endif
         {"folder", root.filePath(QStringLiteral("Tools")), false},
         {"hidden folder", root.filePath(QStringLiteral(".cache")), false},
         {"missing file", root.filePath(QStringLiteral("Missing/MSINFO32.EXE")), false},
+        // clang-format on
     };
     ProductionServices real;
     for (const auto& c : cases) EXPECT_EQ(real.fileExists(c.path), c.counts) << c.what;

@@ -115,6 +115,7 @@ TEST(TimeText, WhatStoodAroundTheZoneGoesWithIt) {
         const char* locale;
         const char* text;  // at 15:04:05
     } cases[] = {
+        // clang-format off
         {"be_BY", "15:04:05"},              // a comma before the zone
         {"sq_AL", "3:04:05 E PASDITES"},    // after the AM/PM marker
         {"yue_HK", "\u4E0B\u53483:04:05"},  // the zone in brackets
@@ -123,9 +124,8 @@ TEST(TimeText, WhatStoodAroundTheZoneGoesWithIt) {
         {"my_MM", "\u1041\u1045:\u1040\u1044:\u1040\u1045"},  // the zone in front
         {"fa_IR", "\u06F1\u06F5:\u06F0\u06F4:\u06F0\u06F5"},
         {"ja_JP", "15\u664204\u520605\u79D2"},  // the locale's own words stay
-        {"th_TH",
-         "15 \u0E19\u0E32\u0E2C\u0E34\u0E01\u0E32 04 \u0E19\u0E32\u0E17\u0E35 05 "
-         "\u0E27\u0E34\u0E19\u0E32\u0E17\u0E35"},
+        {"th_TH", "15 \u0E19\u0E32\u0E2C\u0E34\u0E01\u0E32 04 \u0E19\u0E32\u0E17\u0E35 05 \u0E27\u0E34\u0E19\u0E32\u0E17\u0E35"},
+        // clang-format on
     };
     for (const auto& c : cases) {
         EXPECT_EQ(timeOfDayText(QTime(15, 4, 5), QLocale(QString::fromLatin1(c.locale))),

@@ -11,10 +11,23 @@ TEST(HandRules, OneAceCountsElevenWhileTheHandStaysAtTwentyOneOrUnder) {
     const struct {
         int aces, others, added;
     } rows[] = {
-        {0, 0, 0},   {0, 25, 0},                          // no aces add nothing
-        {1, 10, 11}, {1, 11, 1}, {1, 0, 11}, {1, 5, 11},  // ace and ten is 21
-        {2, 9, 12},  {2, 10, 2}, {2, 0, 12}, {2, 20, 2},  // two kings and two aces: 22
-        {3, 8, 13},  {3, 9, 3},  {4, 7, 14}, {4, 8, 4},  {4, 0, 14},
+        // clang-format off
+        {0, 0, 0},    // no aces add nothing
+        {0, 25, 0},
+        {1, 10, 11},  // ace and ten is 21
+        {1, 11, 1},
+        {1, 0, 11},
+        {1, 5, 11},
+        {2, 9, 12},
+        {2, 10, 2},
+        {2, 0, 12},
+        {2, 20, 2},   // two kings and two aces: 22
+        {3, 8, 13},
+        {3, 9, 3},
+        {4, 7, 14},
+        {4, 8, 4},
+        {4, 0, 14},
+        // clang-format on
     };
     for (const auto& r : rows)
         EXPECT_EQ(handrules::aceValue(r.aces, r.others), r.added)
@@ -52,16 +65,14 @@ TEST(HandRules, TheDealerBustWinsFirstThenTheHigherPlayerAndTheDealerTakesTies) 
         const char* text;
         const char* title;
     } rows[] = {
+        // clang-format off
         {12, 25, Outcome::DealerBust, true, "Dealer Bust, you win", "Dealer Bust!"},
         {22, 22, Outcome::DealerBust, true, "Dealer Bust, you win", "Dealer Bust!"},
-        {20, 19, Outcome::PlayerHigher, true, "Your score was greater than the dealers, you win",
-         "You Win!"},
-        {20, 20, Outcome::DealerWins, false, "The Dealer had a higher or equal score, you lose",
-         "Dealer Wins!"},
-        {21, 21, Outcome::DealerWins, false, "The Dealer had a higher or equal score, you lose",
-         "Dealer Wins!"},
-        {14, 17, Outcome::DealerWins, false, "The Dealer had a higher or equal score, you lose",
-         "Dealer Wins!"},
+        {20, 19, Outcome::PlayerHigher, true, "Your score was greater than the dealers, you win", "You Win!"},
+        {20, 20, Outcome::DealerWins, false, "The Dealer had a higher or equal score, you lose", "Dealer Wins!"},
+        {21, 21, Outcome::DealerWins, false, "The Dealer had a higher or equal score, you lose", "Dealer Wins!"},
+        {14, 17, Outcome::DealerWins, false, "The Dealer had a higher or equal score, you lose", "Dealer Wins!"},
+        // clang-format on
     };
     for (const auto& r : rows) {
         const auto s = handrules::settle(r.player, r.dealer);

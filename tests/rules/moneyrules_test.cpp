@@ -77,9 +77,17 @@ TEST(MoneyRules, TheCustomAmountsHaveTheirOwnLimits) {
         double value;
         bool starting, credit;
     } rows[] = {
-        {59.99, false, true},  {60, true, true},    {400, true, true},
-        {400.01, true, false}, {600, true, false},  {600.5, false, false},
-        {0, false, false},     {0.01, false, true}, {-10, false, false},
+        // clang-format off
+        {59.99, false, true},
+        {60, true, true},
+        {400, true, true},
+        {400.01, true, false},
+        {600, true, false},
+        {600.5, false, false},
+        {0, false, false},
+        {0.01, false, true},
+        {-10, false, false},
+        // clang-format on
     };
     for (const auto& r : rows) {
         EXPECT_EQ(moneyrules::startingMoneyAllowed(r.value), r.starting) << r.value;

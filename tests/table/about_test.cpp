@@ -52,24 +52,19 @@ TEST_F(AboutTest, GetKeyValueReadsTextsAndNumbersAndClosesTheKey) {
         return [=](MemoryRegistry& r) { r.setValue(key, QStringLiteral("V"), type, data); };
     };
     const std::vector<KeyValueCase> cases = {
-        {"text with its terminator", value(RegType::Sz, QByteArray("C:\\Tools\\msinfo.exe", 20)),
-         true, QStringLiteral("C:\\Tools\\msinfo.exe")},
+        // clang-format off
+        {"text with its terminator", value(RegType::Sz, QByteArray("C:\\Tools\\msinfo.exe", 20)), true, QStringLiteral("C:\\Tools\\msinfo.exe")},
         {"text without a terminator", value(RegType::Sz, "abc"), true, QStringLiteral("abc")},
         {"only a terminator", value(RegType::Sz, QByteArray(1, '\0')), true, QString()},
-        {"ten loses its last byte", value(RegType::Dword, bytes({0x0A, 0, 0, 0})), true,
-         QStringLiteral("&h00000A")},
-        {"number most significant first", value(RegType::Dword, bytes({0x4D, 0x3C, 0x2B, 0x1A})),
-         true, QStringLiteral("&h1A2B3C4D")},
-        {"other type leaves KeyVal", value(RegType::Binary, bytes({1, 2, 3})), true,
-         QStringLiteral("before")},
-        {"1024 bytes with terminator", value(RegType::Sz, QByteArray(1023, 'x') + '\0'), true,
-         QString(1023, QLatin1Char('x'))},
-        {"1024 bytes without terminator", value(RegType::Sz, QByteArray(1024, 'y')), true,
-         QString(1024, QLatin1Char('y'))},
-        {"1025 bytes do not fit", value(RegType::Sz, QByteArray(1024, 'z') + '\0'), false,
-         QString()},
+        {"ten loses its last byte", value(RegType::Dword, bytes({0x0A, 0, 0, 0})), true, QStringLiteral("&h00000A")},
+        {"number most significant first", value(RegType::Dword, bytes({0x4D, 0x3C, 0x2B, 0x1A})), true, QStringLiteral("&h1A2B3C4D")},
+        {"other type leaves KeyVal", value(RegType::Binary, bytes({1, 2, 3})), true, QStringLiteral("before")},
+        {"1024 bytes with terminator", value(RegType::Sz, QByteArray(1023, 'x') + '\0'), true, QString(1023, QLatin1Char('x'))},
+        {"1024 bytes without terminator", value(RegType::Sz, QByteArray(1024, 'y')), true, QString(1024, QLatin1Char('y'))},
+        {"1025 bytes do not fit", value(RegType::Sz, QByteArray(1024, 'z') + '\0'), false, QString()},
         {"missing value", [key](MemoryRegistry& r) { r.addKey(key); }, false, QString()},
         {"missing key", [](MemoryRegistry&) {}, false, QString()},
+        // clang-format on
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -110,83 +105,31 @@ TEST_F(AboutTest, StartSysInfoStartsTheToolOrShowsTheMessageOnce) {
     const auto first = [&](ScriptedServices& s) {
         s.memoryRegistry.setString(kFirstKey, QStringLiteral("PATH"), firstPath);
     };
+    const auto firstValue = [](RegType type, QByteArray data) {
+        return [=](ScriptedServices& s) {
+            s.memoryRegistry.setValue(kFirstKey, QStringLiteral("PATH"), type, data);
+        };
+    };
     const auto second = [](const QString& folder) {
         return [folder](ScriptedServices& s) {
             s.memoryRegistry.setString(kSecondKey, QStringLiteral("MSINFO"), folder);
         };
     };
+    const QString infoExe = QStringLiteral("C:\\Info\\MSINFO32.EXE");
     const QStringList both = {kFirstKey, kSecondKey};
     const std::vector<SysInfoCase> cases = {
-        {"first location is started without a file test",
-         [&](ScriptedServices& s) {
-             first(s);
-             second(QStringLiteral("C:\\Other"))(s);
-         },
-         {firstPath},
-         false,
-         {kFirstKey}},
-        {"second location with the file present",
-         [&](ScriptedServices& s) {
-             second(QStringLiteral("C:\\Info"))(s);
-             s.files[QStringLiteral("C:\\Info\\MSINFO32.EXE")] = true;
-         },
-         {QStringLiteral("C:\\Info\\MSINFO32.EXE")},
-         false,
-         both},
-        {"trailing backslash is kept doubled",
-         [&](ScriptedServices& s) {
-             second(QStringLiteral("C:\\Info\\"))(s);
-             s.files[QStringLiteral("C:\\Info\\\\MSINFO32.EXE")] = true;
-         },
-         {QStringLiteral("C:\\Info\\\\MSINFO32.EXE")},
-         false,
-         both},
+        // clang-format off
+        {"first location is started without a file test", [&](ScriptedServices& s) { first(s); second(QStringLiteral("C:\\Other"))(s); }, {firstPath}, false, {kFirstKey}},
+        {"second location with the file present", [&](ScriptedServices& s) { second(QStringLiteral("C:\\Info"))(s); s.files[infoExe] = true; }, {infoExe}, false, both},
+        {"trailing backslash is kept doubled", [&](ScriptedServices& s) { second(QStringLiteral("C:\\Info\\"))(s); s.files[QStringLiteral("C:\\Info\\\\MSINFO32.EXE")] = true; }, {QStringLiteral("C:\\Info\\\\MSINFO32.EXE")}, false, both},
         {"second location without the file", second(QStringLiteral("C:\\Info")), {}, true, both},
         {"neither location", [](ScriptedServices&) {}, {}, true, both},
-        {"first path fails to start; second not tried",
-         [&](ScriptedServices& s) {
-             first(s);
-             second(QStringLiteral("C:\\Info"))(s);
-             s.files[QStringLiteral("C:\\Info\\MSINFO32.EXE")] = true;
-             s.startSucceeds = false;
-         },
-         {firstPath},
-         true,
-         {kFirstKey}},
-        {"second path fails to start",
-         [&](ScriptedServices& s) {
-             second(QStringLiteral("C:\\Info"))(s);
-             s.files[QStringLiteral("C:\\Info\\MSINFO32.EXE")] = true;
-             s.startSucceeds = false;
-         },
-         {QStringLiteral("C:\\Info\\MSINFO32.EXE")},
-         true,
-         both},
-        {"first value without data; second not tried",
-         [&](ScriptedServices& s) {
-             s.memoryRegistry.setValue(kFirstKey, QStringLiteral("PATH"), RegType::Sz, {});
-             second(QStringLiteral("C:\\Info"))(s);
-             s.files[QStringLiteral("C:\\Info\\MSINFO32.EXE")] = true;
-         },
-         {},
-         true,
-         {kFirstKey}},
-        {"first value of another type leaves no path",
-         [&](ScriptedServices& s) {
-             s.memoryRegistry.setValue(kFirstKey, QStringLiteral("PATH"), RegType::ExpandSz,
-                                       QByteArray("C:\\x.exe", 9));
-             second(QStringLiteral("C:\\Info"))(s);
-         },
-         {},
-         true,
-         {kFirstKey}},
-        {"second value without data",
-         [&](ScriptedServices& s) {
-             s.memoryRegistry.setValue(kSecondKey, QStringLiteral("MSINFO"), RegType::Sz, {});
-         },
-         {},
-         true,
-         both},
+        {"first path fails to start; second not tried", [&](ScriptedServices& s) { first(s); second(QStringLiteral("C:\\Info"))(s); s.files[infoExe] = true; s.startSucceeds = false; }, {firstPath}, true, {kFirstKey}},
+        {"second path fails to start", [&](ScriptedServices& s) { second(QStringLiteral("C:\\Info"))(s); s.files[infoExe] = true; s.startSucceeds = false; }, {infoExe}, true, both},
+        {"first value without data; second not tried", [&](ScriptedServices& s) { firstValue(RegType::Sz, {})(s); second(QStringLiteral("C:\\Info"))(s); s.files[infoExe] = true; }, {}, true, {kFirstKey}},
+        {"first value of another type leaves no path", [&](ScriptedServices& s) { firstValue(RegType::ExpandSz, QByteArray("C:\\x.exe", 9))(s); second(QStringLiteral("C:\\Info"))(s); }, {}, true, {kFirstKey}},
+        {"second value without data", [&](ScriptedServices& s) { s.memoryRegistry.setValue(kSecondKey, QStringLiteral("MSINFO"), RegType::Sz, {}); }, {}, true, both},
+        // clang-format on
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);

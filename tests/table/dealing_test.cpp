@@ -49,11 +49,17 @@ TEST_F(Dealing, EachSlotShowsItsFaceAtItsPlace) {
         int card;
         int left, top;
     } rows[] = {
-        {&frmMain::p1card1, 5, 2880, 480},  {&frmMain::dcard1, 9, 2760, 3720},
-        {&frmMain::p1card2, 13, 4200, 480}, {&frmMain::dcard2, 17, 4080, 3720},
-        {&frmMain::p1card3, 21, 5520, 480}, {&frmMain::p1card4, 25, 6840, 480},
-        {&frmMain::p1card5, 29, 8160, 480}, {&frmMain::dcard3, 33, 5400, 3720},
+        // clang-format off
+        {&frmMain::p1card1, 5, 2880, 480},
+        {&frmMain::dcard1, 9, 2760, 3720},
+        {&frmMain::p1card2, 13, 4200, 480},
+        {&frmMain::dcard2, 17, 4080, 3720},
+        {&frmMain::p1card3, 21, 5520, 480},
+        {&frmMain::p1card4, 25, 6840, 480},
+        {&frmMain::p1card5, 29, 8160, 480},
+        {&frmMain::dcard3, 33, 5400, 3720},
         {&frmMain::dcard4, 37, 6720, 3720},
+        // clang-format on
     };
     for (const auto& row : rows) {
         SCOPED_TRACE(row.card);

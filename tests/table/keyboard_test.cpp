@@ -43,12 +43,11 @@ TEST_F(TableKeys, EnterAndEscapeInTheMenuBarPressNoButton) {
         const char* name;
         std::vector<std::pair<Qt::Key, Qt::KeyboardModifiers>> keys;
     } cases[] = {
+        // clang-format off
         {"Alt, Escape", {{Qt::Key_Alt, Qt::AltModifier}, {Qt::Key_Escape, Qt::NoModifier}}},
         {"Alt, Enter", {{Qt::Key_Alt, Qt::AltModifier}, {Qt::Key_Return, Qt::NoModifier}}},
-        {"Alt+G, Escape, Escape",
-         {{Qt::Key_G, Qt::AltModifier},
-          {Qt::Key_Escape, Qt::NoModifier},
-          {Qt::Key_Escape, Qt::NoModifier}}},
+        {"Alt+G, Escape, Escape", {{Qt::Key_G, Qt::AltModifier}, {Qt::Key_Escape, Qt::NoModifier}, {Qt::Key_Escape, Qt::NoModifier}}},
+        // clang-format on
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);

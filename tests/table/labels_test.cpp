@@ -50,12 +50,10 @@ TEST_F(Labels, ACustomStartingMoneyIsWrittenWithTheLocalesDecimalSeparator) {
         const char* settings;
         const char* money;
     } rows[] = {
-        {QLocale(QLocale::English, QLocale::UnitedStates),
-         "Player Settings:  Starting Money: $150.5     Credit limit: $0",
-         "Money: $150.5, Winnings: $0"},
-        {QLocale(QLocale::German, QLocale::Germany),
-         "Player Settings:  Starting Money: $150,5     Credit limit: $0",
-         "Money: $150,5, Winnings: $0"},
+        // clang-format off
+        {QLocale(QLocale::English, QLocale::UnitedStates), "Player Settings:  Starting Money: $150.5     Credit limit: $0", "Money: $150.5, Winnings: $0"},
+        {QLocale(QLocale::German, QLocale::Germany), "Player Settings:  Starting Money: $150,5     Credit limit: $0", "Money: $150,5, Winnings: $0"},
+        // clang-format on
     };
     for (const auto& row : rows) {
         LocaleScope locale(row.locale);

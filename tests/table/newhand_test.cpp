@@ -49,6 +49,7 @@ TEST_F(NewHand, ARefusedBetLeavesTheBankrollAndEmptiesAndFocusesTheBetBox) {
         QString typed;
         const char* message;
     } rows[] = {
+        // clang-format off
         {200, "", kMustBet},
         {200, "   ", kMustBet},
         {200, "ten", kMustBet},
@@ -63,10 +64,7 @@ TEST_F(NewHand, ARefusedBetLeavesTheBankrollAndEmptiesAndFocusesTheBetBox) {
         {200, thousandDigits, kMustBet},
         {200, QStringLiteral("5\a"), kMustBet},
         {200, QStringLiteral("5\n"), kMustBet},
-        {200,
-         QStringLiteral("\x01"
-                        "10"),
-         kMustBet},
+        {200, QStringLiteral("\x01" "10"), kMustBet},
         {200, "10 10", kMustBet},
         {200, "40000", kTooMuch},
         {14999, "40000", kTooMuch},
@@ -78,6 +76,7 @@ TEST_F(NewHand, ARefusedBetLeavesTheBankrollAndEmptiesAndFocusesTheBetBox) {
         {200, "0.5", kAboveZero},
         {200, "0.99", kAboveZero},
         {200, "-40000", kAboveZero},
+        // clang-format on
     };
     for (const auto& row : rows) {
         SCOPED_TRACE(qPrintable(row.typed.left(20)));
