@@ -2,7 +2,6 @@
 
 #include <QLabel>
 #include <QLineEdit>
-#include <QPixmap>
 #include <QPushButton>
 #include <QTimer>
 #include <array>
@@ -92,7 +91,6 @@ class Pendrova : public Form {
     void buildMenus();
     void hideDice();
 
-    QPixmap board_;
     std::array<PictureBox*, 6> die1Faces_{};
     std::array<PictureBox*, 6> die2Faces_{};
 };

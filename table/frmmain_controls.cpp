@@ -46,7 +46,7 @@ void frmMain::buildControls() {
     const auto back = [&](const char* name, CardBackIndex design, int left, int top,
                           const QColor& colour) {
         PictureBox* box = newPicture(c, name, left, top, 1215, 1575,
-                                     assets::pixmap(kCardBackDesigns[design].name));
+                                     QLatin1String(kCardBackDesigns[design].name), assets::pixmap);
         box->setBackColor(colour);
         box->hide();
         return box;
@@ -80,7 +80,7 @@ void frmMain::buildControls() {
     for (int n = 1; n <= 52; ++n) {
         const QString name = cardName(n);
         PictureBox* box =
-            newPicture(c, name.toLatin1().constData(), 240, 4200, 1215, 1575, assets::pixmap(name));
+            newPicture(c, name.toLatin1().constData(), 240, 4200, 1215, 1575, name, assets::pixmap);
         box->hide();
         faces_[static_cast<size_t>(n)] = box;
     }
@@ -92,9 +92,9 @@ void frmMain::buildControls() {
                             &s10, &jc, &jd, &jh,  &js, &qc, &qd, &qh, &qs, &kc, &kd,  &kh,  &ks};
     for (int n = 1; n <= 52; ++n) *named[n - 1] = faces_[static_cast<size_t>(n)];
 
-    picStart1 = newPicture(c, "picStart1", 360, 1440, 1215, 1515, assets::pixmap("asp"));
+    picStart1 = newPicture(c, "picStart1", 360, 1440, 1215, 1515, "asp", assets::pixmap);
     picStart1->setBackColor(menuColour);
-    picStart2 = newPicture(c, "picStart2", 1680, 2160, 1185, 1530, assets::pixmap("jc"));
+    picStart2 = newPicture(c, "picStart2", 1680, 2160, 1185, 1530, "jc", assets::pixmap);
     picStart2->setBackColor(windowColour);
     cmdOK = newButton(c, "cmdOK", 2280, 1440, 735, 375, QStringLiteral("Ok"));
     textd = newTextBox(c, "textd", 1440, 960, 1575, 375, QStringLiteral("Dealer"));
