@@ -27,61 +27,51 @@ bool known(const QString& name) {
     return false;
 }
 
-QImage decode(const QString& name) {
+// The picture as stored, an 8-bit indexed PNG.
+QImage read(const QString& name) {
     ensureResources();
-    QImage img(QStringLiteral(":/assets/%1.png").arg(name));
-    if (!img.isNull() && img.format() != QImage::Format_Indexed8) {
-        img = img.convertToFormat(QImage::Format_Indexed8, Qt::ThresholdDither | Qt::AvoidDither);
-    }
-    return img;
+    return QImage(QStringLiteral(":/assets/%1.png").arg(name));
 }
 
-// Each picture decoded once, as an image and as a pixmap, shared by every window that shows
-// it. The pictures live as long as the application object: they are dropped at the start of
-// its destruction, while the toolkit that made the pixmaps is still there. Used from the GUI
-// thread only.
-struct Decoded {
-    QHash<QString, QImage> images;
-    QHash<QString, QPixmap> pixmaps;
-};
+// Each picture's pixmap, made once and shared by every window that shows it. The pixmaps live as
+// long as the application object: they are dropped at the start of its destruction, while the
+// toolkit that made them is still there. Used from the GUI thread only.
+QHash<QString, QPixmap>* pixmaps = nullptr;
 
-Decoded* decoded = nullptr;
-
-void dropDecoded() {
-    delete decoded;
-    decoded = nullptr;
+void dropPixmaps() {
+    delete pixmaps;
+    pixmaps = nullptr;
 }
 
-// The store of decoded pictures, or null while there is no application object.
-Decoded* store() {
-    if (!decoded && QCoreApplication::instance()) {
-        decoded = new Decoded;
-        qAddPostRoutine(dropDecoded);
+// The shared pixmaps, or null while there is no application object.
+QHash<QString, QPixmap>* store() {
+    if (!pixmaps && QCoreApplication::instance()) {
+        pixmaps = new QHash<QString, QPixmap>;
+        qAddPostRoutine(dropPixmaps);
     }
-    return decoded;
+    return pixmaps;
 }
 
 }  // namespace
 
 QImage image(const QString& name) {
     if (!known(name)) return QImage();
-    Decoded* d = store();
-    if (!d) return decode(name);
-    const auto found = d->images.constFind(name);
-    if (found != d->images.constEnd()) return *found;
-    const QImage img = decode(name);
-    d->images.insert(name, img);
+    QImage img = read(name);
+    if (!img.isNull() && img.format() != QImage::Format_Indexed8) {
+        img = img.convertToFormat(QImage::Format_Indexed8, Qt::ThresholdDither | Qt::AvoidDither);
+    }
     return img;
 }
 
 QPixmap pixmap(const QString& name) {
     if (!known(name)) return QPixmap();
-    Decoded* d = store();
-    if (!d) return QPixmap();
-    const auto found = d->pixmaps.constFind(name);
-    if (found != d->pixmaps.constEnd()) return *found;
-    const QPixmap pm = QPixmap::fromImage(image(name));
-    d->pixmaps.insert(name, pm);
+    QHash<QString, QPixmap>* shared = store();
+    if (!shared) return QPixmap();
+    const auto found = shared->constFind(name);
+    if (found != shared->constEnd()) return *found;
+    // The picture as read goes straight into the pixmap and is freed with it made.
+    const QPixmap pm = QPixmap::fromImage(read(name));
+    shared->insert(name, pm);
     return pm;
 }
 

@@ -2,7 +2,6 @@
 
 #include <QLabel>
 #include <QLineEdit>
-#include <QPixmap>
 #include <QPushButton>
 #include <QTimer>
 #include <array>
@@ -88,7 +87,6 @@ class Pendrova : public Form {
     void buildMenus();
     void hideDice();
 
-    QPixmap board_;
     std::array<PictureBox*, 6> die1Faces_{};
     std::array<PictureBox*, 6> die2Faces_{};
 };

@@ -9,14 +9,15 @@
 namespace {
 
 // Paints the board, unscaled, at the top-left corner of the client area; the client area's own
-// button-face colour shows beyond it.
+// button-face colour shows beyond it. The board's picture is made when it is first painted.
 class BoardBackground : public QObject {
   public:
-    BoardBackground(QWidget* client, const QPixmap& board) : QObject(client), board_(board) {
+    explicit BoardBackground(QWidget* client) : QObject(client) {
         client->installEventFilter(this);
     }
     bool eventFilter(QObject* watched, QEvent* event) override {
         if (event->type() == QEvent::Paint) {
+            if (board_.isNull()) board_ = assets::pixmap(QStringLiteral("board"));
             QPainter painter(static_cast<QWidget*>(watched));
             painter.drawPixmap(0, 0, board_);
         }
@@ -67,8 +68,7 @@ Pendrova::Pendrova() {
     setObjectName(QStringLiteral("Pendrova"));
     setWindowTitle(QStringLiteral("Pendrova demo"));
     setFont(namedFont(QStringLiteral("MS Sans Serif"), 8.25));
-    board_ = assets::pixmap(QStringLiteral("board"));
-    new BoardBackground(client(), board_);
+    new BoardBackground(client());
     buildControls();
     buildMenus();
     // Client area 6450 x 5160 twips when restored; the window opens maximized.
@@ -131,9 +131,9 @@ void Pendrova::buildControls() {
         Kingsu);
 
     const QColor windowColour = systemColor(QPalette::Base);
-    Picture2 = newPicture(c, "Picture2", 120, 1560, 135, 615, assets::pixmap("navybar"));
+    Picture2 = newPicture(c, "Picture2", 120, 1560, 135, 615, "navybar", assets::pixmap);
     Picture2->setBackColor(windowColour);
-    Picture1 = newPicture(c, "Picture1", 120, 2280, 135, 975, assets::pixmap("bluebar"));
+    Picture1 = newPicture(c, "Picture1", 120, 2280, 135, 975, "bluebar", assets::pixmap);
     Picture1->setBackColor(windowColour);
 
     // ---- Board centre ----
@@ -141,10 +141,10 @@ void Pendrova::buildControls() {
     static const char* const kDie2[] = {"d2n1", "d2n2", "d2n3", "d2n4", "d2n5", "d2n6"};
     for (int k = 1; k <= 6; ++k) {
         // Both dice show the same picture for the same face.
-        const QPixmap face = assets::pixmap(QStringLiteral("die") + QString::number(k));
+        const QString face = QStringLiteral("die") + QString::number(k);
         const auto i = static_cast<size_t>(k - 1);
-        die1Faces_[i] = newPicture(c, kDie1[i], 4080, 960, 660, 630, face);
-        die2Faces_[i] = newPicture(c, kDie2[i], 3120, 960, 660, 630, face);
+        die1Faces_[i] = newPicture(c, kDie1[i], 4080, 960, 660, 630, face, assets::pixmap);
+        die2Faces_[i] = newPicture(c, kDie2[i], 3120, 960, 660, 630, face, assets::pixmap);
         die1Faces_[i]->setBackColor(kWhite);
         die2Faces_[i]->setBackColor(kWhite);
     }

@@ -13,7 +13,24 @@ PictureBox::PictureBox(QWidget* parent) : QWidget(parent) {
 
 void PictureBox::setPicture(const QPixmap& picture) {
     picture_ = picture;
+    pictureName_.clear();
+    lookup_ = nullptr;
     update();
+}
+
+void PictureBox::setPicture(const QString& name, PictureLookup lookup) {
+    picture_ = QPixmap();
+    pictureName_ = name;
+    lookup_ = lookup;
+    update();
+}
+
+const QPixmap& PictureBox::picture() const {
+    if (lookup_) {
+        picture_ = lookup_(pictureName_);
+        lookup_ = nullptr;
+    }
+    return picture_;
 }
 
 void PictureBox::setBackColor(const QColor& color) { ::setBackColor(this, color); }
@@ -25,7 +42,7 @@ void PictureBox::setPictureOffset(const QPoint& offset) {
 
 void PictureBox::paintEvent(QPaintEvent*) {
     QPainter painter(this);
-    if (!picture_.isNull()) painter.drawPixmap(offset_, picture_);
+    if (!picture().isNull()) painter.drawPixmap(offset_, picture_);
     paintOverPicture(painter);
     if (hasFocus()) drawFocusMark(painter, this, rect().adjusted(3, 3, -3, -3));
 }
@@ -71,6 +88,13 @@ PictureBox* newPicture(QWidget* parent, const char* name, int left, int top, int
                        const QPixmap& picture) {
     auto* box = place(new PictureBox(parent), name, left, top, width, height);
     box->setPicture(picture);
+    return box;
+}
+
+PictureBox* newPicture(QWidget* parent, const char* name, int left, int top, int width, int height,
+                       const QString& picture, PictureLookup lookup) {
+    auto* box = place(new PictureBox(parent), name, left, top, width, height);
+    box->setPicture(picture, lookup);
     return box;
 }
 

@@ -14,6 +14,10 @@ class QPainter;
 
 #include "platform/fonts.h"
 
+// Where a picture box finds a picture it is given by name (the card game passes its embedded
+// pictures; the controls themselves link none, so the clock carries no pictures).
+using PictureLookup = QPixmap (*)(const QString& name);
+
 // A picture box: its picture drawn unscaled from the top-left corner, clipped to the box, with the
 // box's back colour showing where the picture is smaller. No frame line.
 class PictureBox : public QWidget {
@@ -21,7 +25,14 @@ class PictureBox : public QWidget {
   public:
     explicit PictureBox(QWidget* parent = nullptr);
     void setPicture(const QPixmap& picture);
-    const QPixmap& picture() const { return picture_; }
+    // Gives the box the picture of that name, looked up when the box is first painted or asked for
+    // its picture: a box that is never shown never has its picture made.
+    void setPicture(const QString& name, PictureLookup lookup);
+    const QString& pictureName() const { return pictureName_; }
+    // The picture, looked up now if the box was given it by name and has not had it yet.
+    const QPixmap& picture() const;
+    // False while a picture given by name waits to be looked up.
+    bool pictureLoaded() const { return !lookup_; }
     void setBackColor(const QColor& color);
     // Where the picture is drawn inside the box (an offset crops it on the left and top).
     void setPictureOffset(const QPoint& offset);
@@ -33,7 +44,10 @@ class PictureBox : public QWidget {
     virtual void paintOverPicture(QPainter&) {}
 
   private:
-    QPixmap picture_;
+    mutable QPixmap picture_;
+    // The name of a picture given by name; its lookup until the box has made it.
+    QString pictureName_;
+    mutable PictureLookup lookup_ = nullptr;
     QPoint offset_;
 };
 
@@ -50,6 +64,9 @@ QLineEdit* newTextBox(QWidget* parent, const char* name, int left, int top, int 
                       const QString& text = QString());
 PictureBox* newPicture(QWidget* parent, const char* name, int left, int top, int width, int height,
                        const QPixmap& picture = QPixmap());
+// A picture box given its picture by name (see PictureBox::setPicture).
+PictureBox* newPicture(QWidget* parent, const char* name, int left, int top, int width, int height,
+                       const QString& picture, PictureLookup lookup);
 
 // Aligns a label's text. Left means the left edge and right the right edge whatever the script of
 // the text: the toolkit would otherwise swap them for right-to-left text (Arabic, Hebrew).

@@ -112,14 +112,14 @@ frmAbout::frmAbout() {
     // picjc shows its picture (Image2, the Graffiti card back) from 8 pixels in and 32 down; the
     // frame takes the outer two pixels.
     auto* jc = newAboutPicture(client(), "picjc", 240, 120, 615, 735);
-    jc->setPicture(assets::pixmap(QStringLiteral("graff")));
+    jc->setPicture(QStringLiteral("graff"), assets::pixmap);
     jc->setPictureOffset(QPoint(2, 2) + twPoint(-120, -480));
     jc->hide();
     picjc = jc;
 
     auto* as = newAboutPicture(client(), "picas", 240, 120, 615, 750);
     as->setBackColor(QColor(0xC0, 0xC0, 0xC0));
-    as->setPicture(assets::pixmap(QStringLiteral("aboutace")));
+    as->setPicture(QStringLiteral("aboutace"), assets::pixmap);
     as->setPictureOffset(QPoint(2, 2));
     as->setMouseTracking(true);
     as->onMouseMove = [this](QMouseEvent* e) {

@@ -48,7 +48,7 @@ void frmMain::buildControls() {
     const auto place = [&](const CardBackBox& back, const char* design, const CardSlot* slot) {
         PictureBox* box =
             newPicture(c, back.name, slot ? slot->left : kDeckLeft, slot ? slot->top : kDeckTop,
-                       kCardWidth, kCardHeight, assets::pixmap(QLatin1String(design)));
+                       kCardWidth, kCardHeight, QLatin1String(design), assets::pixmap);
         box->setBackColor(backColours[static_cast<int>(back.colour)]);
         box->hide();
         this->*back.box = box;
@@ -77,7 +77,7 @@ void frmMain::buildControls() {
     for (int n = 1; n <= 52; ++n) {
         const QString name = cardName(n);
         PictureBox* box = newPicture(c, name.toLatin1().constData(), kDeckLeft, kDeckTop,
-                                     kCardWidth, kCardHeight, assets::pixmap(name));
+                                     kCardWidth, kCardHeight, name, assets::pixmap);
         box->hide();
         faces_[static_cast<size_t>(n)] = box;
     }
@@ -89,9 +89,9 @@ void frmMain::buildControls() {
                             &s10, &jc, &jd, &jh,  &js, &qc, &qd, &qh, &qs, &kc, &kd,  &kh,  &ks};
     for (int n = 1; n <= 52; ++n) *named[n - 1] = faces_[static_cast<size_t>(n)];
 
-    picStart1 = newPicture(c, "picStart1", 360, 1440, 1215, 1515, assets::pixmap("asp"));
+    picStart1 = newPicture(c, "picStart1", 360, 1440, 1215, 1515, "asp", assets::pixmap);
     picStart1->setBackColor(menuColour);
-    picStart2 = newPicture(c, "picStart2", 1680, 2160, 1185, 1530, assets::pixmap("jc"));
+    picStart2 = newPicture(c, "picStart2", 1680, 2160, 1185, 1530, "jc", assets::pixmap);
     picStart2->setBackColor(windowColour);
     cmdOK = newButton(c, "cmdOK", 2280, 1440, 735, 375, QStringLiteral("Ok"));
     textd = newTextBox(c, "textd", 1440, 960, 1575, 375, QStringLiteral("Dealer"));

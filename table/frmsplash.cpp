@@ -38,8 +38,8 @@ frmSplash::frmSplash() {
     QWidget* f = fraMainFrame;
 
     const QString arial = QStringLiteral("Arial");
-    Picture1 = newPicture(f, "Picture1", 1320, 1320, 1215, 1575, assets::pixmap("jc"));
-    picLogo = newPicture(f, "picLogo", 120, 840, 1215, 1620, assets::pixmap("asp"));
+    Picture1 = newPicture(f, "Picture1", 1320, 1320, 1215, 1575, "jc", assets::pixmap);
+    picLogo = newPicture(f, "picLogo", 120, 840, 1215, 1620, "asp", assets::pixmap);
     Label1 = splashLabel(f, "Label1", 2880, 1200, 1695, 375, QStringLiteral("Presents"),
                          namedFont(QString::fromLatin1(scriptFontFamily()), 20.25), Qt::AlignLeft,
                          false);

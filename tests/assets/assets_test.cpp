@@ -135,14 +135,16 @@ TEST(Assets, TheNameListIsCompleteAndUnknownNamesGiveNothing) {
     EXPECT_TRUE(assets::pixmap("s11").isNull());
 }
 
-TEST(Assets, EachPictureIsDecodedOnceAndSharedByEveryUse) {
+TEST(Assets, EachPixmapIsMadeOnceSharedByEveryUseAndShowsThePicturesColours) {
     for (const char* name : {"fish", "asp", "board", "icon16"}) {
         SCOPED_TRACE(name);
-        EXPECT_EQ(assets::pixmap(name).cacheKey(), assets::pixmap(name).cacheKey());
-        EXPECT_EQ(assets::image(name).cacheKey(), assets::image(name).cacheKey());
+        const QPixmap pm = assets::pixmap(name);
+        EXPECT_EQ(pm.cacheKey(), assets::pixmap(name).cacheKey());
+        EXPECT_EQ(pm.toImage().convertToFormat(QImage::Format_ARGB32),
+                  assets::image(name).convertToFormat(QImage::Format_ARGB32));
     }
     EXPECT_NE(assets::pixmap("fish").cacheKey(), assets::pixmap("roses").cacheKey());
-    // A copy that is painted on parts from the shared picture and leaves it as it was.
+    // A copy that is painted on leaves the embedded picture as it was.
     QImage copy = assets::image("die1");
     copy.setPixel(22, 21, 0);
     copy.setColor(0, qRgb(1, 2, 3));

@@ -5,7 +5,9 @@
 #include <QTest>
 #include <vector>
 
+#include "assets/assets.h"
 #include "platform/twips.h"
+#include "rules/cards.h"
 #include "support/scriptedservices.h"
 #include "table/frmabout.h"
 #include "table/frmmain.h"
@@ -196,6 +198,34 @@ TEST_F(NamePanel, EveryPictureHasItsBitmap) {
         EXPECT_EQ(b.cover1->picture().toImage(), b.deck->picture().toImage());
         EXPECT_EQ(b.cover2->picture().toImage(), b.deck->picture().toImage());
     }
+}
+
+// At start only the pictures on show are made; a dealt card's face is made as it is drawn, and
+// every box showing a picture shares the one pixmap of its name.
+TEST_F(NamePanel, PicturesAreMadeAsTheyComeOnShowAndShared) {
+    std::vector<PictureBox*> hidden = covers();
+    for (PictureBox* deck : decks()) hidden.push_back(deck);
+    for (int n = 1; n <= 52; ++n) hidden.push_back(form->face(n));
+    for (PictureBox* box : hidden)
+        EXPECT_FALSE(box->pictureLoaded()) << box->objectName().toStdString();
+    EXPECT_TRUE(form->picStart1->pictureLoaded());
+    EXPECT_TRUE(form->picStart2->pictureLoaded());
+
+    click(form->cmdOK);
+    s->queueCards({5, 9, 13, 17});
+    form->Textbet->setText(QStringLiteral("10"));
+    click(form->cmdnewhand);
+    QApplication::processEvents();
+    for (PictureBox* box :
+         {form->face(5), form->face(13), form->fish1, form->fish2, form->p1fish}) {
+        SCOPED_TRACE(box->objectName().toStdString());
+        ASSERT_TRUE(box->isVisible());
+        EXPECT_TRUE(box->pictureLoaded());
+        EXPECT_EQ(box->picture().cacheKey(), assets::pixmap(box->pictureName()).cacheKey());
+    }
+    EXPECT_EQ(form->face(5)->pictureName(), cardName(5));
+    EXPECT_EQ(form->fish1->pictureName(), "fish");
+    for (int n : {1, 2, 3, 4, 52}) EXPECT_FALSE(form->face(n)->pictureLoaded()) << n;
 }
 
 struct MenuRow {
