@@ -74,6 +74,8 @@ class frmMain : public Form {
     // The controls of a set, in the order they are shown; the deck picture is the one of the
     // design `cardback` names. The cards and the dealer's covers belong to no set.
     std::vector<QWidget*> controlSet(ControlSet set) const;
+    // Every control that belongs to a set: the three sets' controls and the five deck pictures.
+    std::vector<QWidget*> setControls() const;
 
     // ---- Menus ----
     MenuItem *mnugamr, *mnustart, *mnufinishgame, *mnudash, *mnuExit;

@@ -16,15 +16,17 @@ std::vector<QWidget*> frmMain::controlSet(ControlSet set) const {
     return {};
 }
 
+std::vector<QWidget*> frmMain::setControls() const {
+    std::vector<QWidget*> all;
+    for (ControlSet set : {ControlSet::NamePanel, ControlSet::Betting, ControlSet::Playing})
+        for (QWidget* w : controlSet(set)) all.push_back(w);
+    for (const CardBackDesign& design : kCardBackDesigns) all.push_back(this->*design.deck.box);
+    return all;
+}
+
 void frmMain::showControlSet(ControlSet set) {
     const std::vector<QWidget*> shown = controlSet(set);
     for (QWidget* w : shown) w->show();
-
-    std::vector<QWidget*> others;
-    for (ControlSet other : {ControlSet::NamePanel, ControlSet::Betting, ControlSet::Playing})
-        if (other != set)
-            for (QWidget* w : controlSet(other)) others.push_back(w);
-    for (const CardBackDesign& design : kCardBackDesigns) others.push_back(this->*design.deck.box);
-    for (QWidget* w : others)
+    for (QWidget* w : setControls())
         if (std::find(shown.begin(), shown.end(), w) == shown.end()) w->hide();
 }

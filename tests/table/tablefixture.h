@@ -19,11 +19,7 @@ inline void expectShownSet(const frmMain& table, ControlSet set) {
         return std::find(shown.begin(), shown.end(), w) != shown.end();
     };
     for (QWidget* w : shown) EXPECT_TRUE(w->isVisible()) << w->objectName().toStdString();
-    std::vector<QWidget*> others;
-    for (ControlSet other : {ControlSet::NamePanel, ControlSet::Betting, ControlSet::Playing})
-        for (QWidget* w : table.controlSet(other)) others.push_back(w);
-    for (const CardBackDesign& design : kCardBackDesigns) others.push_back(table.*design.deck.box);
-    for (QWidget* w : others)
+    for (QWidget* w : table.setControls())
         EXPECT_TRUE(inSet(w) || !w->isVisible()) << w->objectName().toStdString() << " shows";
 }
 
