@@ -11,6 +11,28 @@ struct PictureSpec {
     int height;
 };
 
+// The part of a card face's bitmap that a player sees: the boxes that show the faces clip them at
+// their right and bottom edges. A card slot on the table is 81 x 105 pixels; the name panel shows
+// the ace of spades in an 81 x 101 box and the jack of clubs in a 79 x 102 box. Each card is drawn
+// whole inside the smallest box that shows it, with its frame on that part's last column and row;
+// the rest of its bitmap is the light grey beyond the card and never shows.
+struct ShownPart {
+    int width;
+    int height;
+};
+inline constexpr ShownPart kCardSlotShows{81, 105};
+
+struct FaceShownSmaller {
+    const char* name;
+    ShownPart part;
+};
+// clang-format off
+inline constexpr FaceShownSmaller kFacesShownSmaller[] = {
+    {"asp", {81, 101}},
+    {"jc", {79, 102}},
+};
+// clang-format on
+
 // clang-format off
 inline constexpr PictureSpec kPictures[] = {
     // Card faces, each at its own size.

@@ -3,12 +3,14 @@
 #include <QFont>
 #include <QPainter>
 #include <QPainterPath>
+#include <algorithm>
 #include <cmath>
 #include <vector>
 
 #include "assets/generator/colourreduction.h"
 #include "assets/generator/drawers.h"
 #include "assets/generator/drawing.h"
+#include "assets/pictures.h"
 
 namespace assetgen {
 
@@ -297,8 +299,23 @@ void drawCourt(QPainter& p, int w, int h, int rank, Suit s) {
                QPointF(frame.right(), frame.center().y()));
 }
 
-QImage drawFace(int w, int h, int rank, Suit s) {
-    QImage img = newImage(w, h, kCorner);
+// The part of a face's bitmap that the smallest box showing it shows.
+assets::ShownPart shownPart(const QString& name) {
+    assets::ShownPart part = assets::kCardSlotShows;
+    for (const assets::FaceShownSmaller& smaller : assets::kFacesShownSmaller) {
+        if (name != QLatin1String(smaller.name)) continue;
+        part.width = std::min(part.width, smaller.part.width);
+        part.height = std::min(part.height, smaller.part.height);
+    }
+    return part;
+}
+
+// The card fills the bitmap as far as its boxes show it; a bitmap larger than that part keeps the
+// light grey beyond the card, so no box cuts off the card's edge, index or pips.
+QImage drawFace(int bitmapWidth, int bitmapHeight, const assets::ShownPart& shown, int rank,
+                Suit s) {
+    QImage img = newImage(bitmapWidth, bitmapHeight, kCorner);
+    const int w = std::min(bitmapWidth, shown.width), h = std::min(bitmapHeight, shown.height);
     QPainter p(&img);
     drawBlankCard(p, w, h);
     if (rank == Ace) {
@@ -320,7 +337,10 @@ QList<Drawer> cardFaces() {
     for (int n = 1; n <= 52; ++n) {
         const int rank = cardRank(n);
         const Suit s = cardSuit(n);
-        faces.append({cardName(n), [rank, s](int w, int h) { return drawFace(w, h, rank, s); }});
+        const QString name = cardName(n);
+        const assets::ShownPart shown = shownPart(name);
+        faces.append(
+            {name, [shown, rank, s](int w, int h) { return drawFace(w, h, shown, rank, s); }});
     }
     return faces;
 }

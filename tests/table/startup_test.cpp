@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QMenuBar>
 #include <QTest>
+#include <algorithm>
 #include <vector>
 
 #include "assets/assets.h"
@@ -198,6 +199,46 @@ TEST_F(NamePanel, EveryPictureHasItsBitmap) {
         EXPECT_EQ(b.cover1->picture().toImage(), b.deck->picture().toImage());
         EXPECT_EQ(b.cover2->picture().toImage(), b.deck->picture().toImage());
     }
+}
+
+// What a player sees of each card face, wherever it is shown (the card slots, the name panel's
+// start pictures, the splash): the whole card, ending at the box's clipping in its frame line,
+// never a card cut off by the box's edge.
+TEST_F(NamePanel, EveryCardShowsWholeInsideItsBox) {
+    QStringList faces;
+    for (int n = 1; n <= 52; ++n) faces << cardName(n);
+    std::vector<PictureBox*> boxes;
+    for (QWidget* window : {static_cast<QWidget*>(form.get()),
+                            static_cast<QWidget*>(&DefaultInstance<frmSplash>::get())})
+        for (PictureBox* box : window->findChildren<PictureBox*>())
+            if (faces.contains(box->pictureName())) boxes.push_back(box);
+    ASSERT_EQ(boxes.size(), 56u);  // 52 faces, 2 start pictures, 2 on the splash
+
+    const QRgb beyond = qRgb(192, 192, 192);  // the light grey beyond the card
+    const auto dark = [](QRgb c) { return qGray(c) < 96; };
+    for (PictureBox* box : boxes) {
+        SCOPED_TRACE(box->objectName().toStdString() + " showing " +
+                     box->pictureName().toStdString());
+        const QImage bitmap = box->picture().toImage().convertToFormat(QImage::Format_RGB32);
+        const QImage shown = bitmap.copy(0, 0, std::min(bitmap.width(), box->width()),
+                                         std::min(bitmap.height(), box->height()));
+        // The right-most column and the lowest row that hold any of the card.
+        int right = -1, bottom = -1;
+        for (int y = 0; y < shown.height(); ++y)
+            for (int x = 0; x < shown.width(); ++x)
+                if (shown.pixel(x, y) != beyond)
+                    right = std::max(right, x), bottom = std::max(bottom, y);
+        ASSERT_GT(right, 20);
+        ASSERT_GT(bottom, 20);
+        // Both are the card's frame line, along the straight part between the rounded corners.
+        int lightInColumn = 0, lightInRow = 0;
+        for (int y = 8; y < bottom - 8; ++y) lightInColumn += !dark(shown.pixel(right, y));
+        for (int x = 8; x < right - 8; ++x) lightInRow += !dark(shown.pixel(x, bottom));
+        EXPECT_EQ(lightInColumn, 0) << "the right edge at column " << right << " is cut";
+        EXPECT_EQ(lightInRow, 0) << "the bottom edge at row " << bottom << " is cut";
+    }
+    DefaultInstance<frmSplash>::get().unload();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
 // At start only the pictures on show are made; a dealt card's face is made as it is drawn, and
