@@ -71,16 +71,24 @@ void Form::hideForm() {
 void Form::unload() {
     if (unloaded_) return;
     unloaded_ = true;
+    // The window is closed, not only hidden: the program ends once its last window has closed, so
+    // unloading the last one ends it. A window unloaded by its own close box is closing already.
+    if (!closing_) close();
     hide();
     deleteLater();
 }
 
 void Form::closeEvent(QCloseEvent* event) {
+    if (unloaded_) {
+        event->accept();
+        return;
+    }
     if (!closeBoxUnloads_) {
         QMainWindow::closeEvent(event);
         return;
     }
     event->accept();
+    closing_ = true;
     unload();
 }
 

@@ -24,7 +24,7 @@ class Form : public QMainWindow {
     void showForm();
     // Loads the window if needed, then hides it.
     void hideForm();
-    // Hides the window and destroys it once control returns to the event loop. A default instance
+    // Closes the window and destroys it once control returns to the event loop. A default instance
     // that is unloaded is created afresh on its next use.
     void unload();
 
@@ -72,6 +72,7 @@ class Form : public QMainWindow {
     bool loaded_ = false;
     bool unloaded_ = false;
     bool closeBoxUnloads_ = false;
+    bool closing_ = false;
 };
 
 // A window class's one default instance: created and loaded on first use, created afresh after

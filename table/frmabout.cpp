@@ -186,11 +186,7 @@ void frmAbout::placeOver(QWidget* owner) {
     if (owner) {
         owner = owner->window();
         area = owner->frameGeometry();
-        // Owned by the window it opens over: no taskbar button of its own. Qt keeps no ownership;
-        // the owner closing does not take the dialog with it.
-        winId();
-        if (windowHandle() && owner->windowHandle())
-            windowHandle()->setTransientParent(owner->windowHandle());
+        ownBy(owner);
     } else if (QScreen* screen = QGuiApplication::primaryScreen()) {
         area = screen->availableGeometry();
     }
@@ -198,6 +194,23 @@ void frmAbout::placeOver(QWidget* owner) {
     QRect frame(QPoint(), size());
     frame.moveCenter(area.center());
     move(frame.topLeft());
+}
+
+void frmAbout::ownBy(QWidget* owner) {
+    // Owned by the window it opens over, while that window is shown: no taskbar button of its own.
+    // The toolkit does not count an owned window when it decides whether the program's last window
+    // has closed, so the dialog lets go of its owner as the owner hides (closing the table window
+    // leaves the dialog up, and the program runs until the dialog closes too) and is owned again
+    // once the owner shows. The owner closing never takes the dialog with it.
+    winId();
+    QWindow* mine = windowHandle();
+    QWindow* ownerWindow = owner->windowHandle();
+    if (!mine || !ownerWindow) return;
+    const auto follow = [mine, ownerWindow](bool ownerShown) {
+        mine->setTransientParent(ownerShown ? ownerWindow : nullptr);
+    };
+    follow(ownerWindow->isVisible());
+    connect(ownerWindow, &QWindow::visibleChanged, this, follow);
 }
 
 void showAboutDialog(QWidget* owner) {

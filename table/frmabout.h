@@ -57,6 +57,9 @@ class frmAbout : public Form {
     void Form_Load() override;
 
   private:
+    // Makes the dialog the owner's own window while the owner is shown.
+    void ownBy(QWidget* owner);
+
     bool placed_ = false;
 };
 

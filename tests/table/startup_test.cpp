@@ -3,6 +3,8 @@
 #include <QApplication>
 #include <QMenuBar>
 #include <QTest>
+#include <QTimer>
+#include <QWindow>
 #include <algorithm>
 #include <vector>
 
@@ -355,6 +357,38 @@ TEST_F(TableAbout, TheAboutItemOpensTheOneDialogAtAnyTime) {
     // The hand goes on behind it.
     EXPECT_TRUE(form->cmdhitme->isVisible());
     DefaultInstance<frmAbout>::reset();
+}
+
+// Closing the table window by the window system's close command leaves an open About dialog up and
+// usable and the program running; the program ends once the dialog closes as well. While the
+// table shows, the dialog is owned by it (so it has no taskbar button of its own).
+TEST_F(TableAbout, ClosingTheTableLeavesAboutOpenUntilItClosesToo) {
+    form->mnuAbout->choose();
+    frmAbout* about = DefaultInstance<frmAbout>::peek();
+    ASSERT_NE(about, nullptr);
+    ASSERT_NE(about->windowHandle(), nullptr);
+    EXPECT_EQ(about->windowHandle()->transientParent(), form->windowHandle());
+
+    bool runningAfterTable = false, aboutShown = false, timedOut = false;
+    QObject timers;  // takes the timers still waiting with it when the test ends
+    QTimer::singleShot(0, &timers, [&] {
+        form->close();
+        // The event loop would have ended by now had the table been taken for the last window.
+        QTimer::singleShot(200, &timers, [&] {
+            runningAfterTable = true;
+            aboutShown = about->isVisible() && !form->isVisible();
+            QTest::keyClick(about->cmdOK, Qt::Key_Escape);
+        });
+    });
+    QTimer::singleShot(5000, &timers, [&] {
+        timedOut = true;
+        QCoreApplication::exit(1);
+    });
+    const int result = QCoreApplication::exec();
+    EXPECT_TRUE(runningAfterTable) << "the program ended with the table window";
+    EXPECT_TRUE(aboutShown);
+    EXPECT_FALSE(timedOut) << "the program ran on after the dialog closed";
+    EXPECT_EQ(result, 0);
 }
 
 }  // namespace
