@@ -6,6 +6,7 @@
 #include <QEventLoop>
 #include <QKeyEvent>
 #include <QLayout>
+#include <QMenuBar>
 #include <QTimer>
 #include <QWindow>
 
@@ -135,11 +136,28 @@ void Form::pressRole(QPushButton* button) {
     if (canAct(button)) button->click();
 }
 
+void Form::selectMenuBar() {
+    // The menu bar takes the keys when Alt is pressed and released alone, and gives them back on
+    // the next Alt; F10 hands it the same press and release, so it behaves exactly as Alt does.
+    // (The event of a modifier key reports that key's modifier the other way round, so a press
+    // made without the Alt modifier reads as Alt held down.)
+    auto* bar = qobject_cast<QMenuBar*>(menuWidget());
+    if (!bar || !bar->isVisible()) return;
+    QKeyEvent altPressed(QEvent::ShortcutOverride, Qt::Key_Alt, Qt::NoModifier);
+    QCoreApplication::sendEvent(this, &altPressed);
+    QKeyEvent altReleased(QEvent::KeyRelease, Qt::Key_Alt, Qt::NoModifier);
+    QCoreApplication::sendEvent(this, &altReleased);
+}
+
 void Form::keyPressEvent(QKeyEvent* event) {
-    // Only keys that no control used arrive here: a text box passes Enter and Escape on, the menu
-    // bar keeps them while it is in use.
+    // Only keys that no control used arrive here: a text box passes Enter, Escape and F10 on, the
+    // menu bar keeps Enter and Escape while it is in use and passes F10 on.
     QPushButton* role = nullptr;
     const bool plain = (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier;
+    if (plain && !unloaded_ && event->key() == Qt::Key_F10) {
+        selectMenuBar();
+        return;
+    }
     if (plain && !unloaded_) {
         if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
             role = enterButton();

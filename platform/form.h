@@ -11,7 +11,8 @@
 // presses the cancel button. A hidden or disabled button never acts, whether it holds a role or
 // kept the focus. Like a dialog, the window acts only on the keys that reach it unused: while the
 // menu bar is in use, it keeps Enter and Escape for itself. The thick border of the default
-// button is drawn on the button Enter presses (see enterButton).
+// button is drawn on the button Enter presses (see enterButton). F10 selects the menu bar, as Alt
+// alone does.
 class Form : public QMainWindow {
     Q_OBJECT
   public:
@@ -63,6 +64,9 @@ class Form : public QMainWindow {
 
   private:
     void pressRole(QPushButton* button);
+    // F10: the menu bar takes the keys with its first caption marked, or gives them back, as after
+    // Alt alone.
+    void selectMenuBar();
     void focusMoved(QWidget* from, QWidget* to);
 
     QWidget* client_;

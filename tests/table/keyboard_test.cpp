@@ -36,6 +36,15 @@ TEST_F(TableKeys, ABetTypedAfterTabbingRoundLandsInTheBetBox) {
     EXPECT_EQ(form->Textbet->text(), "25");
 }
 
+// Leaves the menus as the player does: Escape closes the open menu, and one more leaves the menu
+// bar, giving the keys back to the control that had them.
+void leaveMenus(QMenuBar* bar) {
+    for (int i = 0; i < 4 && (QApplication::activePopupWidget() || bar->hasFocus()); ++i) {
+        pressKey(Qt::Key_Escape);
+        QApplication::processEvents();
+    }
+}
+
 // While the menu bar is in use, Enter and Escape belong to it: they open a menu or leave the menu
 // bar, and never press the window's default or cancel button.
 TEST_F(TableKeys, EnterAndEscapeInTheMenuBarPressNoButton) {
@@ -47,6 +56,8 @@ TEST_F(TableKeys, EnterAndEscapeInTheMenuBarPressNoButton) {
         {"Alt, Escape", {{Qt::Key_Alt, Qt::AltModifier}, {Qt::Key_Escape, Qt::NoModifier}}},
         {"Alt, Enter", {{Qt::Key_Alt, Qt::AltModifier}, {Qt::Key_Return, Qt::NoModifier}}},
         {"Alt+G, Escape, Escape", {{Qt::Key_G, Qt::AltModifier}, {Qt::Key_Escape, Qt::NoModifier}, {Qt::Key_Escape, Qt::NoModifier}}},
+        {"F10, Escape", {{Qt::Key_F10, Qt::NoModifier}, {Qt::Key_Escape, Qt::NoModifier}}},
+        {"F10, Enter", {{Qt::Key_F10, Qt::NoModifier}, {Qt::Key_Return, Qt::NoModifier}}},
         // clang-format on
     };
     for (const auto& c : cases) {
@@ -55,30 +66,34 @@ TEST_F(TableKeys, EnterAndEscapeInTheMenuBarPressNoButton) {
             pressKey(key, modifiers);
             QApplication::processEvents();
         }
-        // Close whatever menu is still open, then leave the menu bar.
-        while (QWidget* popup = QApplication::activePopupWidget()) popup->close();
-        form->menuBar()->setActiveAction(nullptr);
-        QApplication::setActiveWindow(form.get());
-        form->textp1->setFocus();
-        QApplication::processEvents();
+        leaveMenus(form->menuBar());
+        EXPECT_EQ(QApplication::focusWidget(), form->textp1);
         EXPECT_TRUE(form->textp1->isVisible()) << "a game was started";
         EXPECT_TRUE(s->boxes.empty());
     }
 
-    // In the betting set, Alt then Enter opens the Game menu instead of pressing New Hand.
+    // In the betting set, Alt or F10 then Enter opens the Game menu instead of pressing New Hand.
     pressKey(Qt::Key_Return);
-    QTest::keyClicks(form->Textbet, "10");
-    s->boxes.clear();
-    pressKey(Qt::Key_Alt, Qt::AltModifier);
-    pressKey(Qt::Key_Return);
-    QApplication::processEvents();
-    EXPECT_FALSE(form->cmdhitme->isVisible()) << "New Hand was pressed";
-    EXPECT_TRUE(s->boxes.empty());
-    while (QWidget* popup = QApplication::activePopupWidget()) popup->close();
+    for (const auto& [key, modifiers] :
+         {std::pair(Qt::Key_Alt, Qt::AltModifier), std::pair(Qt::Key_F10, Qt::NoModifier)}) {
+        SCOPED_TRACE(QKeySequence(key).toString().toStdString());
+        QTest::keyClicks(form->Textbet, "10");
+        s->boxes.clear();
+        pressKey(key, modifiers);
+        pressKey(Qt::Key_Return);
+        QApplication::processEvents();
+        EXPECT_EQ(QApplication::activePopupWidget(), form->mnugamr->menu());
+        EXPECT_FALSE(form->cmdhitme->isVisible()) << "New Hand was pressed";
+        EXPECT_TRUE(s->boxes.empty());
+        leaveMenus(form->menuBar());
+        EXPECT_EQ(QApplication::focusWidget(), form->Textbet);
+    }
 }
 
-// While the menu bar holds the keys, the caption they have reached stands out from the bar; the
-// other captions look as they do with the bar idle, and leaving the bar puts the idle look back.
+// Alt alone or F10 gives the menu bar the keys. While it holds them, the caption they have reached
+// stands out from the bar; the other captions look as they do with the bar idle, and leaving the
+// bar (Escape, or the key that selected it once more) puts the idle look back and the keys where
+// they were.
 TEST_F(TableKeys, TheMenuBarShowsTheCaptionTheKeysHaveReached) {
     QMenuBar* bar = form->menuBar();
     const QList<QAction*> captions = bar->actions();  // Game, Options, About
@@ -95,14 +110,34 @@ TEST_F(TableKeys, TheMenuBarShowsTheCaptionTheKeysHaveReached) {
         }
         return out;
     };
-    pressKey(Qt::Key_Alt, Qt::AltModifier);
-    EXPECT_EQ(standingOut(), std::vector<bool>({true, false, false})) << "after Alt";
-    pressKey(Qt::Key_Right);
-    EXPECT_EQ(standingOut(), std::vector<bool>({false, true, false})) << "after Alt, Right";
-    pressKey(Qt::Key_Right);
-    EXPECT_EQ(standingOut(), std::vector<bool>({false, false, true})) << "on About";
-    pressKey(Qt::Key_Escape);
-    EXPECT_EQ(standingOut(), std::vector<bool>({false, false, false})) << "after Escape";
+    const struct {
+        const char* name;
+        Qt::Key key;
+        Qt::KeyboardModifiers modifiers;
+        Qt::Key leave;
+    } selections[] = {
+        // clang-format off
+        {"Alt, then Escape", Qt::Key_Alt, Qt::AltModifier, Qt::Key_Escape},
+        {"F10, then Escape", Qt::Key_F10, Qt::NoModifier, Qt::Key_Escape},
+        {"F10, then F10", Qt::Key_F10, Qt::NoModifier, Qt::Key_F10},
+        // clang-format on
+    };
+    for (const auto& c : selections) {
+        SCOPED_TRACE(c.name);
+        ASSERT_EQ(QApplication::focusWidget(), form->textp1);
+        pressKey(c.key, c.modifiers);
+        EXPECT_EQ(QApplication::focusWidget(), bar);
+        EXPECT_EQ(standingOut(), std::vector<bool>({true, false, false})) << "selected";
+        pressKey(Qt::Key_Right);
+        EXPECT_EQ(standingOut(), std::vector<bool>({false, true, false})) << "after Right";
+        pressKey(Qt::Key_Right);
+        EXPECT_EQ(standingOut(), std::vector<bool>({false, false, true})) << "on About";
+        EXPECT_EQ(QApplication::activePopupWidget(), nullptr);
+        pressKey(c.leave);
+        EXPECT_EQ(standingOut(), std::vector<bool>({false, false, false})) << "left";
+        EXPECT_EQ(QApplication::focusWidget(), form->textp1);
+    }
+    EXPECT_EQ(form->textp1->text(), "Player 1");
 }
 
 // The button that has the focus shows a mark, however the focus came to it (the keyboard, the
