@@ -1,6 +1,7 @@
 #include "platform/productionservices.h"
 
 #include <QApplication>
+#include <QBoxLayout>
 #include <QCloseEvent>
 #include <QFileInfo>
 #include <QFontDatabase>
@@ -42,10 +43,13 @@ int titleBarWidth(const QWidget& box) {
 // Keeps a box at least as wide as its title needs. The box works out its own size as it is shown,
 // so the width goes in as a spacer across the bottom of its layout, which that size respects.
 void fitTitle(QDialog& box) {
-    auto* grid = qobject_cast<QGridLayout*>(box.layout());
-    if (!grid) return;
-    grid->addItem(new QSpacerItem(titleBarWidth(box), 0, QSizePolicy::Minimum), grid->rowCount(), 0,
-                  1, grid->columnCount());
+    auto* spacer = new QSpacerItem(titleBarWidth(box), 0, QSizePolicy::Minimum);
+    if (auto* grid = qobject_cast<QGridLayout*>(box.layout()))
+        grid->addItem(spacer, grid->rowCount(), 0, 1, grid->columnCount());
+    else if (auto* column = qobject_cast<QBoxLayout*>(box.layout()))
+        column->addItem(spacer);
+    else
+        delete spacer;
 }
 
 // Puts a message box's text where the old boxes had it: with no icon, no empty icon column before
@@ -118,8 +122,12 @@ QString ProductionServices::inputBox(const QString& prompt, const QString& title
     dialog.setLabelText(prompt);
     for (QLabel* label : dialog.findChildren<QLabel*>()) label->setTextFormat(Qt::PlainText);
     dialog.setInputMode(QInputDialog::TextInput);
-    dialog.setMinimumWidth(titleBarWidth(dialog));
     dialog.setTextValue(QString());
+    // A fixed size, as the message boxes have, that holds the whole prompt and the whole title:
+    // the window manager then offers no way to resize the box.
+    (void)dialog.sizeHint();  // the box lays itself out when first measured
+    fitTitle(dialog);
+    if (QLayout* layout = dialog.layout()) layout->setSizeConstraint(QLayout::SetFixedSize);
     if (dialog.exec() != QDialog::Accepted) return QString();
     return dialog.textValue();
 }

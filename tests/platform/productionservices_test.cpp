@@ -5,7 +5,9 @@
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QFontDatabase>
 #include <QFontInfo>
+#include <QFontMetrics>
 #include <QInputDialog>
 #include <QLabel>
 #include <QMessageBox>
@@ -147,6 +149,39 @@ TEST(RealBoxes, AQuestionIsAnsweredOnlyByItsButtons) {
     whenBoxIsUp([](QDialog& box) { QTest::keyClick(&box, Qt::Key_Escape); });
     EXPECT_EQ(real.msgBox("You ran out of money", MsgButtons::OkOnly, "Out of Money"),
               MsgAnswer::Ok);
+}
+
+// Message and input boxes have a fixed size that shows their whole text, or prompt, and title;
+// the window manager offers no way to resize them.
+TEST(RealBoxes, HaveAFixedSizeThatHoldsTheirTextAndTitle) {
+    ProductionServices real;
+    const struct {
+        const char* name;
+        std::function<void()> call;
+        QString text;
+    } boxes[] = {
+        // clang-format off
+        {"custom starting money", [&real] { real.inputBox("Please enter how much money you want to start with", "Custom Starting Money"); }, "Please enter how much money you want to start with"},
+        {"custom credit limit", [&real] { real.inputBox("Please enter your credit limit", "Custom Credit Limit"); }, "Please enter your credit limit"},
+        {"message", [&real] { real.msgBox("You must enter a number between 60 and 600", MsgButtons::OkOnly, "Error"); }, "You must enter a number between 60 and 600"},
+        // clang-format on
+    };
+    for (const auto& b : boxes) {
+        SCOPED_TRACE(b.name);
+        whenBoxIsUp([&b](QDialog& box) {
+            EXPECT_EQ(box.minimumSize(), box.maximumSize());
+            EXPECT_EQ(box.size(), box.minimumSize());
+            for (QLabel* label : box.findChildren<QLabel*>()) {
+                if (label->text() != b.text) continue;
+                EXPECT_GE(label->width(), label->fontMetrics().horizontalAdvance(label->text()));
+            }
+            QFont caption = QFontDatabase::systemFont(QFontDatabase::GeneralFont);
+            caption.setBold(true);
+            EXPECT_GT(box.width(), QFontMetrics(caption).horizontalAdvance(box.windowTitle()));
+            box.reject();
+        });
+        b.call();
+    }
 }
 
 // Message and input boxes show their text in the windows' system font, and a message box's text
