@@ -81,7 +81,11 @@ QPushButton* newButton(QWidget* parent, const char* name, int left, int top, int
 
 QLineEdit* newTextBox(QWidget* parent, const char* name, int left, int top, int width, int height,
                       const QString& text) {
-    return place(new QLineEdit(text, parent), name, left, top, width, height);
+    auto* box = place(new QLineEdit(text, parent), name, left, top, width, height);
+    // Text stays at the box's left edge whatever its script: the toolkit would otherwise move
+    // right-to-left text (Arabic, Hebrew) to the right edge.
+    box->setAlignment(Qt::AlignLeft | Qt::AlignVCenter | Qt::AlignAbsolute);
+    return box;
 }
 
 PictureBox* newPicture(QWidget* parent, const char* name, int left, int top, int width, int height,

@@ -60,6 +60,7 @@ QLabel* newLabel(QWidget* parent, const char* name, int left, int top, int width
                  const QString& text = QString());
 QPushButton* newButton(QWidget* parent, const char* name, int left, int top, int width, int height,
                        const QString& caption);
+// A one-line text box whose text stands at its left edge, whatever the script of the text.
 QLineEdit* newTextBox(QWidget* parent, const char* name, int left, int top, int width, int height,
                       const QString& text = QString());
 PictureBox* newPicture(QWidget* parent, const char* name, int left, int top, int width, int height,

@@ -3,10 +3,13 @@
 #include <QApplication>
 #include <QImage>
 #include <QLabel>
+#include <QLineEdit>
 #include <QTest>
 #include <algorithm>
+#include <cstdlib>
 #include <utility>
 
+#include "boarddemo/pendrova.h"
 #include "clock/form1.h"
 #include "platform/statusbar.h"
 #include "support/localescope.h"
@@ -39,6 +42,7 @@ class RightToLeftText : public ::testing::Test {
         DefaultInstance<frmSplash>::reset();
         DefaultInstance<Form1>::reset();
         DefaultInstance<frmMain>::reset();
+        DefaultInstance<Pendrova>::reset();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
     ScriptedServicesScope s;
@@ -88,6 +92,51 @@ TEST_F(RightToLeftText, LabelsKeepTheirAlignedEdgeWhateverTheScript) {
             EXPECT_LE(first, 3);
         else
             EXPECT_GE(last, room - 4);
+    }
+}
+
+// The first column of a text box's inside in which its text is drawn, counted from its left edge.
+int firstDrawnColumn(QLineEdit* box) {
+    const QImage image = box->grab().toImage();
+    const QRgb base = box->palette().color(QPalette::Base).rgb();
+    const QRect inside = box->rect().adjusted(3, 3, -3, -3);
+    for (int x = inside.left(); x <= inside.right(); ++x)
+        for (int y = inside.top(); y <= inside.bottom(); ++y)
+            if (image.pixel(x, y) != base) return x;
+    return -1;
+}
+
+// Text typed into a text box stays at the box's left edge whatever its script: an Arabic or Hebrew
+// name starts where a Latin one does.
+TEST_F(RightToLeftText, TextBoxesKeepTypedTextAtTheirLeftEdge) {
+    frmMain& table = DefaultInstance<frmMain>::get();
+    table.showForm();
+    QTest::mouseClick(table.cmdOK, Qt::LeftButton);  // the betting set shows the bet box
+    Pendrova& demo = DefaultInstance<Pendrova>::get();
+    demo.showForm();
+    const struct {
+        const char* what;
+        QLineEdit* box;
+        QString text;
+    } cases[] = {
+        // clang-format off
+        {"player's name, Arabic", table.textp1, QString::fromUtf8("سارة")},
+        {"dealer's name, Hebrew", table.textd, QString::fromUtf8("שרה")},
+        {"bet, Arabic", table.Textbet, QString::fromUtf8("عشرة")},
+        {"demo player, Arabic", demo.player1, QString::fromUtf8("سارة")},
+        // clang-format on
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        c.box->show();
+        c.box->clearFocus();  // no cursor among the text
+        c.box->setText(QStringLiteral("Sara"));
+        const int latin = firstDrawnColumn(c.box);
+        c.box->setText(c.text);
+        ASSERT_TRUE(c.box->text().isRightToLeft());
+        const int rightToLeft = firstDrawnColumn(c.box);
+        ASSERT_GE(latin, 0);
+        EXPECT_LE(std::abs(rightToLeft - latin), 2) << "Latin text starts at " << latin;
     }
 }
 
