@@ -6,6 +6,7 @@
 #include <QEventLoop>
 #include <QKeyEvent>
 #include <QLayout>
+#include <QMenu>
 #include <QMenuBar>
 #include <QTimer>
 #include <QWindow>
@@ -29,6 +30,7 @@ Form::Form(QWidget* parent) : QMainWindow(parent), client_(new QWidget(this)) {
     // The default button's border follows the focus between buttons, so whichever button gains or
     // loses the border is redrawn as the focus moves.
     focusWatch_ = connect(qApp, &QApplication::focusChanged, this, &Form::focusMoved);
+    qApp->installEventFilter(this);
 }
 
 // The focus moves while the controls are destroyed; by then this is no window to redraw.
@@ -149,13 +151,64 @@ void Form::selectMenuBar() {
     QCoreApplication::sendEvent(this, &altReleased);
 }
 
+bool Form::isOpenMenuOfMenuBar(QObject* object) const {
+    auto* bar = qobject_cast<QMenuBar*>(menuWidget());
+    return bar && bar->activeAction() && qobject_cast<QMenu*>(object) &&
+           object == QApplication::activePopupWidget();
+}
+
+void Form::leaveMenus() {
+    auto* bar = qobject_cast<QMenuBar*>(menuWidget());
+    while (auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget())) menu->close();
+    // Escape takes the keys from the menu bar and gives them back to the control that had them.
+    if (bar && bar->hasFocus()) {
+        QKeyEvent escape(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+        QCoreApplication::sendEvent(bar, &escape);
+    }
+}
+
+bool Form::eventFilter(QObject* watched, QEvent* event) {
+    // A held key repeats as a release and a press at the same moment; the window system does not
+    // always let the toolkit mark that pair as a repeat, so the time of F10's last release tells.
+    if (event->type() == QEvent::KeyRelease && static_cast<QKeyEvent*>(event)->key() == Qt::Key_F10)
+        lastF10Release_ = static_cast<QKeyEvent*>(event)->timestamp();
+    // Alt in an open menu of the menu bar, a submenu included, leaves the menus altogether, as F10
+    // does (the menu on its own would close itself and leave the menu it came from open).
+    if (event->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(event)->key() == Qt::Key_Alt &&
+        isOpenMenuOfMenuBar(watched)) {
+        leaveMenus();
+        return true;
+    }
+    // A click anywhere in the window but on the menu bar ends the menu bar's hold on the keys, then
+    // does what it does anyway. A control that takes the focus would end it by itself; a bare part
+    // of the window, a label or a picture would not.
+    if (event->type() == QEvent::MouseButtonPress && watched->isWidgetType()) {
+        auto* widget = static_cast<QWidget*>(watched);
+        QWidget* bar = menuWidget();
+        if (bar && bar->hasFocus() && widget->window() == this && widget != bar &&
+            !bar->isAncestorOf(widget))
+            leaveMenus();
+    }
+    return QMainWindow::eventFilter(watched, event);
+}
+
 void Form::keyPressEvent(QKeyEvent* event) {
     // Only keys that no control used arrive here: a text box passes Enter, Escape and F10 on, the
-    // menu bar keeps Enter and Escape while it is in use and passes F10 on.
+    // menu bar keeps Enter and Escape while it is in use and passes F10 on, and so does an open
+    // menu of the menu bar.
     QPushButton* role = nullptr;
     const bool plain = (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier;
     if (plain && !unloaded_ && event->key() == Qt::Key_F10) {
-        selectMenuBar();
+        // A held F10 acts on its first press only. Over an open menu it leaves the menus
+        // altogether, as Alt does there; else it selects the menu bar or gives the keys back.
+        // (A key event made by the program itself carries no time.)
+        const bool repeated = event->isAutoRepeat() ||
+                              (event->timestamp() != 0 && event->timestamp() == lastF10Release_);
+        if (repeated) return;
+        if (isOpenMenuOfMenuBar(QApplication::activePopupWidget()))
+            leaveMenus();
+        else
+            selectMenuBar();
         return;
     }
     if (plain && !unloaded_) {

@@ -12,7 +12,8 @@
 // kept the focus. Like a dialog, the window acts only on the keys that reach it unused: while the
 // menu bar is in use, it keeps Enter and Escape for itself. The thick border of the default
 // button is drawn on the button Enter presses (see enterButton). F10 selects the menu bar, as Alt
-// alone does.
+// alone does; F10 or Alt in an open menu leaves the menus altogether, and a click in the window
+// outside the menu bar gives the keys back.
 class Form : public QMainWindow {
     Q_OBJECT
   public:
@@ -61,12 +62,17 @@ class Form : public QMainWindow {
     void setCloseBoxUnloads(bool unloads) { closeBoxUnloads_ = unloads; }
     void closeEvent(QCloseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
   private:
     void pressRole(QPushButton* button);
     // F10: the menu bar takes the keys with its first caption marked, or gives them back, as after
     // Alt alone.
     void selectMenuBar();
+    // Closes every open menu and takes the keys from the menu bar.
+    void leaveMenus();
+    // Whether the object is the open menu (or submenu) of this window's menu bar.
+    bool isOpenMenuOfMenuBar(QObject* object) const;
     void focusMoved(QWidget* from, QWidget* to);
 
     QWidget* client_;
@@ -77,6 +83,7 @@ class Form : public QMainWindow {
     bool unloaded_ = false;
     bool closeBoxUnloads_ = false;
     bool closing_ = false;
+    quint64 lastF10Release_ = 0;
 };
 
 // A window class's one default instance: created and loaded on first use, created afresh after

@@ -36,6 +36,15 @@ TEST_F(TableKeys, ABetTypedAfterTabbingRoundLandsInTheBetBox) {
     EXPECT_EQ(form->Textbet->text(), "25");
 }
 
+using Keys = std::vector<std::pair<Qt::Key, Qt::KeyboardModifiers>>;
+
+void pressKeys(const Keys& keys) {
+    for (const auto& [key, modifiers] : keys) {
+        pressKey(key, modifiers);
+        QApplication::processEvents();
+    }
+}
+
 // Leaves the menus as the player does: Escape closes the open menu, and one more leaves the menu
 // bar, giving the keys back to the control that had them.
 void leaveMenus(QMenuBar* bar) {
@@ -50,7 +59,7 @@ void leaveMenus(QMenuBar* bar) {
 TEST_F(TableKeys, EnterAndEscapeInTheMenuBarPressNoButton) {
     const struct {
         const char* name;
-        std::vector<std::pair<Qt::Key, Qt::KeyboardModifiers>> keys;
+        Keys keys;
     } cases[] = {
         // clang-format off
         {"Alt, Escape", {{Qt::Key_Alt, Qt::AltModifier}, {Qt::Key_Escape, Qt::NoModifier}}},
@@ -62,10 +71,7 @@ TEST_F(TableKeys, EnterAndEscapeInTheMenuBarPressNoButton) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        for (const auto& [key, modifiers] : c.keys) {
-            pressKey(key, modifiers);
-            QApplication::processEvents();
-        }
+        pressKeys(c.keys);
         leaveMenus(form->menuBar());
         EXPECT_EQ(QApplication::focusWidget(), form->textp1);
         EXPECT_TRUE(form->textp1->isVisible()) << "a game was started";
@@ -138,6 +144,122 @@ TEST_F(TableKeys, TheMenuBarShowsTheCaptionTheKeysHaveReached) {
         EXPECT_EQ(QApplication::focusWidget(), form->textp1);
     }
     EXPECT_EQ(form->textp1->text(), "Player 1");
+}
+
+// The menus are idle: no menu open, no caption marked, the keys with the window's controls.
+void expectMenusIdle(QMenuBar* bar, QWidget* focus) {
+    EXPECT_EQ(QApplication::activePopupWidget(), nullptr) << "a menu is still open";
+    EXPECT_EQ(bar->activeAction(), nullptr) << "a caption is still marked";
+    EXPECT_EQ(QApplication::focusWidget(), focus);
+}
+
+// F10 or Alt in an open menu, a submenu included, leaves the menus altogether: the next Enter
+// presses the default button rather than running the item the menu had highlighted (Finish Game, in
+// the betting set).
+TEST_F(TableKeys, F10OrAltInAnOpenMenuLeavesTheMenus) {
+    const struct {
+        const char* name;
+        Keys keys;
+    } cases[] = {
+        // clang-format off
+        {"Alt+G, F10", {{Qt::Key_G, Qt::AltModifier}, {Qt::Key_F10, Qt::NoModifier}}},
+        {"F10, Down, F10", {{Qt::Key_F10, Qt::NoModifier}, {Qt::Key_Down, Qt::NoModifier}, {Qt::Key_F10, Qt::NoModifier}}},
+        {"F10, Enter, F10", {{Qt::Key_F10, Qt::NoModifier}, {Qt::Key_Return, Qt::NoModifier}, {Qt::Key_F10, Qt::NoModifier}}},
+        {"Alt+O, Right (Card Backs), F10", {{Qt::Key_O, Qt::AltModifier}, {Qt::Key_Right, Qt::NoModifier}, {Qt::Key_F10, Qt::NoModifier}}},
+        {"Alt+G, Alt", {{Qt::Key_G, Qt::AltModifier}, {Qt::Key_Alt, Qt::AltModifier}}},
+        {"Alt+O, Right (Card Backs), Alt", {{Qt::Key_O, Qt::AltModifier}, {Qt::Key_Right, Qt::NoModifier}, {Qt::Key_Alt, Qt::AltModifier}}},
+        // clang-format on
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        TearDown();  // a fresh table for each case, in the betting set with a bet typed
+        SetUp();
+        pressKey(Qt::Key_Return);
+        QTest::keyClicks(form->Textbet, "10");
+        s->boxes.clear();  // the greeting
+        pressKeys(c.keys);
+        expectMenusIdle(form->menuBar(), form->Textbet);
+        pressKey(Qt::Key_Return);
+        QApplication::processEvents();
+        EXPECT_TRUE(form->cmdhitme->isVisible()) << "New Hand was not pressed";
+        EXPECT_TRUE(s->boxes.empty()) << "an item of the menu ran";
+    }
+}
+
+// Held down, F10 selects the menu bar once. The window system repeats a held key as a release and
+// a press at one moment, which the toolkit marks as a repeat, though not always.
+TEST_F(TableKeys, AHeldF10SelectsTheMenuBarOnce) {
+    QMenuBar* bar = form->menuBar();
+    const auto send = [](QEvent::Type type, quint64 time, bool marked) {
+        QKeyEvent key(type, Qt::Key_F10, Qt::NoModifier, QString(), marked);
+        key.setTimestamp(time);
+        QApplication::sendEvent(QApplication::focusWidget(), &key);
+    };
+    const struct {
+        const char* name;
+        std::vector<bool> repeatsMarked;
+    } holds[] = {
+        {"no repeat", {}},
+        {"one repeat", {true}},
+        {"four repeats", {true, true, true, true}},
+        {"a repeat left unmarked", {true, false, true}},
+        {"two repeats left unmarked", {false, true, false}},
+    };
+    quint64 time = 1000;
+    for (const auto& hold : holds) {
+        SCOPED_TRACE(hold.name);
+        send(QEvent::KeyPress, time, false);
+        for (bool marked : hold.repeatsMarked) {
+            time += 40;
+            send(QEvent::KeyRelease, time, marked);
+            send(QEvent::KeyPress, time, marked);
+        }
+        send(QEvent::KeyRelease, time += 40, false);
+        EXPECT_EQ(QApplication::focusWidget(), bar);
+        EXPECT_EQ(bar->activeAction(), form->mnugamr->action());
+        pressKey(Qt::Key_Escape);
+        expectMenusIdle(bar, form->textp1);
+        time += 1000;
+    }
+}
+
+// After Alt or F10, a click anywhere in the window outside the menu bar gives the keys back to the
+// control that had them, so the digits typed next land in the bet box. A click on a bare part of
+// the table, a label or a picture takes no focus of its own.
+TEST_F(TableKeys, AClickOutsideTheMenuBarGivesTheKeysBack) {
+    pressKey(Qt::Key_Return);  // the betting set, the bet box focused
+    s->boxes.clear();          // the greeting
+    QWidget* client = form->client();
+    QPoint bare;  // a point of the table that no control covers
+    for (int y = client->height() - 4; y > 0 && bare.isNull(); y -= 8)
+        if (!client->childAt(client->width() / 2, y)) bare = QPoint(client->width() / 2, y);
+    ASSERT_FALSE(bare.isNull());
+    const struct {
+        const char* name;
+        QWidget* target;
+        QPoint at;
+    } clicks[] = {
+        {"the bare table", client, bare},
+        {"the money label", form->labmoney, form->labmoney->rect().center()},
+        {"the deck picture", form->p1fish, form->p1fish->rect().center()},
+    };
+    for (const auto& c : clicks) {
+        ASSERT_TRUE(c.target->isVisible()) << c.name;
+        for (const auto& [key, modifiers] :
+             {std::pair(Qt::Key_Alt, Qt::AltModifier), std::pair(Qt::Key_F10, Qt::NoModifier)}) {
+            SCOPED_TRACE(std::string(c.name) + " after " +
+                         QKeySequence(key).toString().toStdString());
+            form->Textbet->clear();
+            pressKey(key, modifiers);
+            ASSERT_EQ(QApplication::focusWidget(), form->menuBar());
+            QTest::mouseClick(c.target, Qt::LeftButton, {}, c.at);
+            QApplication::processEvents();
+            expectMenusIdle(form->menuBar(), form->Textbet);
+            QTest::keyClicks(QApplication::focusWidget(), "25");
+            EXPECT_EQ(form->Textbet->text(), "25");
+        }
+    }
+    EXPECT_TRUE(s->boxes.empty());
 }
 
 // The button that has the focus shows a mark, however the focus came to it (the keyboard, the
