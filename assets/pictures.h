@@ -15,7 +15,7 @@ struct PictureSpec {
 // their right and bottom edges. A card slot on the table is 81 x 105 pixels; the name panel shows
 // the ace of spades in an 81 x 101 box and the jack of clubs in a 79 x 102 box. Each card is drawn
 // whole inside the smallest box that shows it, with its frame on that part's last column and row;
-// the rest of its bitmap is the light grey beyond the card and never shows.
+// the rest of its bitmap is transparent, so a larger box shows its own back colour there.
 struct ShownPart {
     int width;
     int height;

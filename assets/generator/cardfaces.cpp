@@ -310,13 +310,15 @@ assets::ShownPart shownPart(const QString& name) {
     return part;
 }
 
-// The card fills the bitmap as far as its boxes show it; a bitmap larger than that part keeps the
-// light grey beyond the card, so no box cuts off the card's edge, index or pips.
+// The card fills the bitmap as far as its boxes show it, so no box cuts off the card's edge, index
+// or pips. A bitmap larger than that part is transparent beyond the card: a box that shows more of
+// it shows its own back colour there, as it does beside a smaller face.
 QImage drawFace(int bitmapWidth, int bitmapHeight, const assets::ShownPart& shown, int rank,
                 Suit s) {
-    QImage img = newImage(bitmapWidth, bitmapHeight, kCorner);
+    QImage img = newImage(bitmapWidth, bitmapHeight, Qt::transparent);
     const int w = std::min(bitmapWidth, shown.width), h = std::min(bitmapHeight, shown.height);
     QPainter p(&img);
+    p.fillRect(0, 0, w, h, kCorner);
     drawBlankCard(p, w, h);
     if (rank == Ace) {
         drawAce(p, w, h, s);
@@ -327,7 +329,8 @@ QImage drawFace(int bitmapWidth, int bitmapHeight, const assets::ShownPart& show
     }
     drawIndex(p, w, h, rank, s);
     p.end();
-    return toIndexed(img, {kWhite.rgb(), kBlack.rgb(), kRed.rgb(), kCorner.rgb()});
+    return toIndexed(img,
+                     {kWhite.rgb(), kBlack.rgb(), kRed.rgb(), kCorner.rgb(), qRgba(0, 0, 0, 0)});
 }
 
 }  // namespace

@@ -9,6 +9,8 @@
 #include <QPixmap>
 #include <QSet>
 
+#include "assets/pictures.h"
+
 namespace {
 
 struct Expected {
@@ -151,16 +153,31 @@ TEST(Assets, EachPixmapIsMadeOnceSharedByEveryUseAndShowsThePicturesColours) {
     EXPECT_EQ(assets::image("die1").pixel(22, 21), qRgb(0, 0, 0));
 }
 
+// The part of a face's bitmap that holds the card: as much as its smallest box shows.
+QSize cardPart(const QString& face, const QImage& img) {
+    QSize part(assets::kCardSlotShows.width, assets::kCardSlotShows.height);
+    for (const assets::FaceShownSmaller& smaller : assets::kFacesShownSmaller)
+        if (face == QLatin1String(smaller.name))
+            part = part.boundedTo(QSize(smaller.part.width, smaller.part.height));
+    return part.boundedTo(img.size());
+}
+
 TEST(Assets, CardFacesAreWhiteWithGreyCornersAndSuitColouredMarks) {
     for (const QString& face : faceNames()) {
         SCOPED_TRACE(face.toStdString());
         const QImage img = assets::image(face);
-        const int w = img.width(), h = img.height();
+        const int w = cardPart(face, img).width(), h = cardPart(face, img).height();
         // Beyond the rounded corners: the light grey of the table.
         for (const QPoint corner :
              {QPoint(0, 0), QPoint(w - 1, 0), QPoint(0, h - 1), QPoint(w - 1, h - 1)}) {
             EXPECT_EQ(img.pixel(corner), qRgb(192, 192, 192));
         }
+        // Beyond the card, the bitmap is transparent.
+        int opaqueBeyond = 0;
+        for (int y = 0; y < img.height(); ++y)
+            for (int x = 0; x < img.width(); ++x)
+                opaqueBeyond += (x >= w || y >= h) && qAlpha(img.pixel(x, y)) != 0;
+        EXPECT_EQ(opaqueBeyond, 0);
         // The card is white inside its edge (a point on the left margin, clear of the marks).
         EXPECT_EQ(img.pixel(3, h / 2), qRgb(255, 255, 255));
         // The rank in the top-left corner is in the suit's colour.

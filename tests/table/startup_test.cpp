@@ -204,8 +204,9 @@ TEST_F(NamePanel, EveryPictureHasItsBitmap) {
 }
 
 // What a player sees of each card face, wherever it is shown (the card slots, the name panel's
-// start pictures, the splash): the whole card, ending at the box's clipping in its frame line,
-// never a card cut off by the box's edge.
+// start pictures, the splash): the whole card, its frame ending it on the right and at the bottom,
+// never a card cut off by the box's edge, and beyond the frame only the box's own back colour,
+// never the light grey from beyond the card's corners.
 TEST_F(NamePanel, EveryCardShowsWholeInsideItsBox) {
     QStringList faces;
     for (int n = 1; n <= 52; ++n) faces << cardName(n);
@@ -216,28 +217,32 @@ TEST_F(NamePanel, EveryCardShowsWholeInsideItsBox) {
             if (faces.contains(box->pictureName())) boxes.push_back(box);
     ASSERT_EQ(boxes.size(), 56u);  // 52 faces, 2 start pictures, 2 on the splash
 
-    const QRgb beyond = qRgb(192, 192, 192);  // the light grey beyond the card
+    const QRgb cornerGrey = qRgb(192, 192, 192);
     const auto dark = [](QRgb c) { return qGray(c) < 96; };
     for (PictureBox* box : boxes) {
         SCOPED_TRACE(box->objectName().toStdString() + " showing " +
                      box->pictureName().toStdString());
-        const QImage bitmap = box->picture().toImage().convertToFormat(QImage::Format_RGB32);
-        const QImage shown = bitmap.copy(0, 0, std::min(bitmap.width(), box->width()),
-                                         std::min(bitmap.height(), box->height()));
-        // The right-most column and the lowest row that hold any of the card.
+        ASSERT_NE(box->palette().color(box->backgroundRole()).rgb(), cornerGrey);
+        const QImage shown = box->grab().toImage().convertToFormat(QImage::Format_RGB32);
+        // The frame's right-most column and lowest row, along the middle of the card.
         int right = -1, bottom = -1;
+        for (int x = 0; x < shown.width(); ++x)
+            if (dark(shown.pixel(x, shown.height() / 2))) right = x;
         for (int y = 0; y < shown.height(); ++y)
-            for (int x = 0; x < shown.width(); ++x)
-                if (shown.pixel(x, y) != beyond)
-                    right = std::max(right, x), bottom = std::max(bottom, y);
+            if (dark(shown.pixel(right / 2, y))) bottom = y;
         ASSERT_GT(right, 20);
         ASSERT_GT(bottom, 20);
-        // Both are the card's frame line, along the straight part between the rounded corners.
+        // Both are frame line along the straight part between the rounded corners.
         int lightInColumn = 0, lightInRow = 0;
         for (int y = 8; y < bottom - 8; ++y) lightInColumn += !dark(shown.pixel(right, y));
         for (int x = 8; x < right - 8; ++x) lightInRow += !dark(shown.pixel(x, bottom));
         EXPECT_EQ(lightInColumn, 0) << "the right edge at column " << right << " is cut";
         EXPECT_EQ(lightInRow, 0) << "the bottom edge at row " << bottom << " is cut";
+        int greyBeyond = 0;
+        for (int y = 0; y < shown.height(); ++y)
+            for (int x = 0; x < shown.width(); ++x)
+                greyBeyond += (x > right || y > bottom) && shown.pixel(x, y) == cornerGrey;
+        EXPECT_EQ(greyBeyond, 0) << "grey beyond the frame";
     }
     DefaultInstance<frmSplash>::get().unload();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
