@@ -3,6 +3,9 @@
 // library knows the names from it.
 #pragma once
 
+#include <algorithm>
+#include <string_view>
+
 namespace assets {
 
 struct PictureSpec {
@@ -32,6 +35,17 @@ inline constexpr FaceShownSmaller kFacesShownSmaller[] = {
     {"jc", {79, 102}},
 };
 // clang-format on
+
+// The part of a face's bitmap that holds the card: what the smallest box showing that face shows.
+constexpr ShownPart shownPart(std::string_view face) {
+    ShownPart part = kCardSlotShows;
+    for (const FaceShownSmaller& smaller : kFacesShownSmaller) {
+        if (face != smaller.name) continue;
+        part.width = std::min(part.width, smaller.part.width);
+        part.height = std::min(part.height, smaller.part.height);
+    }
+    return part;
+}
 
 // clang-format off
 inline constexpr PictureSpec kPictures[] = {

@@ -299,17 +299,6 @@ void drawCourt(QPainter& p, int w, int h, int rank, Suit s) {
                QPointF(frame.right(), frame.center().y()));
 }
 
-// The part of a face's bitmap that the smallest box showing it shows.
-assets::ShownPart shownPart(const QString& name) {
-    assets::ShownPart part = assets::kCardSlotShows;
-    for (const assets::FaceShownSmaller& smaller : assets::kFacesShownSmaller) {
-        if (name != QLatin1String(smaller.name)) continue;
-        part.width = std::min(part.width, smaller.part.width);
-        part.height = std::min(part.height, smaller.part.height);
-    }
-    return part;
-}
-
 // The card fills the bitmap as far as its boxes show it, so no box cuts off the card's edge, index
 // or pips. A bitmap larger than that part is transparent beyond the card: a box that shows more of
 // it shows its own back colour there, as it does beside a smaller face.
@@ -341,7 +330,7 @@ QList<Drawer> cardFaces() {
         const int rank = cardRank(n);
         const Suit s = cardSuit(n);
         const QString name = cardName(n);
-        const assets::ShownPart shown = shownPart(name);
+        const assets::ShownPart shown = assets::shownPart(name.toStdString());
         faces.append(
             {name, [shown, rank, s](int w, int h) { return drawFace(w, h, shown, rank, s); }});
     }

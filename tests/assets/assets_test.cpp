@@ -155,11 +155,8 @@ TEST(Assets, EachPixmapIsMadeOnceSharedByEveryUseAndShowsThePicturesColours) {
 
 // The part of a face's bitmap that holds the card: as much as its smallest box shows.
 QSize cardPart(const QString& face, const QImage& img) {
-    QSize part(assets::kCardSlotShows.width, assets::kCardSlotShows.height);
-    for (const assets::FaceShownSmaller& smaller : assets::kFacesShownSmaller)
-        if (face == QLatin1String(smaller.name))
-            part = part.boundedTo(QSize(smaller.part.width, smaller.part.height));
-    return part.boundedTo(img.size());
+    const assets::ShownPart part = assets::shownPart(face.toStdString());
+    return QSize(part.width, part.height).boundedTo(img.size());
 }
 
 TEST(Assets, CardFacesAreWhiteWithGreyCornersAndSuitColouredMarks) {
