@@ -8,6 +8,7 @@
 #include <QLayout>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMouseEvent>
 #include <QTimer>
 #include <QWindow>
 
@@ -122,12 +123,21 @@ void Form::setDefaultButton(QPushButton* button) {
 }
 
 QPushButton* Form::enterButton() const {
-    auto* focused = qobject_cast<QPushButton*>(focusWidget());
+    // While the menu bar holds the keys they belong to the control that had them before.
+    QWidget* keys = focusWidget();
+    if (keys && keys == menuWidget()) keys = keysBeforeMenuBar_;
+    auto* focused = qobject_cast<QPushButton*>(keys);
     if (canAct(focused)) return focused;
     return canAct(defaultButton_) ? defaultButton_.data() : nullptr;
 }
 
 void Form::focusMoved(QWidget* from, QWidget* to) {
+    // The menu bar takes the keys from a control of the window, and gives them back to one.
+    QWidget* bar = menuWidget();
+    if (bar && to == bar && from && from != bar && from->window() == this)
+        keysBeforeMenuBar_ = from;
+    else if (bar && from == bar && to && to->window() == this)
+        keysBeforeMenuBar_ = nullptr;
     const bool mine = (from && from->window() == this) || (to && to->window() == this);
     if (mine && defaultButton_) defaultButton_->update();
 }
@@ -158,13 +168,38 @@ bool Form::isOpenMenuOfMenuBar(QObject* object) const {
 }
 
 void Form::leaveMenus() {
-    auto* bar = qobject_cast<QMenuBar*>(menuWidget());
     while (auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget())) menu->close();
-    // Escape takes the keys from the menu bar and gives them back to the control that had them.
-    if (bar && bar->hasFocus()) {
-        QKeyEvent escape(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
-        QCoreApplication::sendEvent(bar, &escape);
+    if (!menuBarHoldsKeys()) return;
+    // The menu bar unmarks its caption and ends its keyboard use as it loses the focus. A window
+    // that is not active takes the focus back to the control when it is active again.
+    QWidget* back = keysBeforeMenuBar_;
+    if (back && back->window() == this && back->isVisible() && back->isEnabled() &&
+        back->focusPolicy() != Qt::NoFocus) {
+        back->setFocus(Qt::MenuBarFocusReason);
+    } else {
+        menuWidget()->clearFocus();
+        if (isActiveWindow()) focusNextPrevChild(true);
     }
+}
+
+bool Form::menuBarHoldsKeys() const {
+    QWidget* bar = menuWidget();
+    return bar && focusWidget() == bar;
+}
+
+bool Form::menuBarHoldsKeysUnseen() const {
+    if (!menuBarHoldsKeys() || QApplication::activePopupWidget()) return false;
+    auto* bar = qobject_cast<QMenuBar*>(menuWidget());
+    return !isActiveWindow() || !bar || !bar->activeAction();
+}
+
+void Form::checkMenuBarSoon() {
+    if (menuBarCheckPending_) return;
+    menuBarCheckPending_ = true;
+    QTimer::singleShot(0, this, [this] {
+        menuBarCheckPending_ = false;
+        if (menuBarHoldsKeysUnseen()) leaveMenus();
+    });
 }
 
 bool Form::eventFilter(QObject* watched, QEvent* event) {
@@ -179,16 +214,40 @@ bool Form::eventFilter(QObject* watched, QEvent* event) {
         leaveMenus();
         return true;
     }
-    // A click anywhere in the window but on the menu bar ends the menu bar's hold on the keys, then
-    // does what it does anyway. A control that takes the focus would end it by itself; a bare part
-    // of the window, a label or a picture would not.
-    if (event->type() == QEvent::MouseButtonPress && watched->isWidgetType()) {
+    auto* bar = qobject_cast<QMenuBar*>(menuWidget());
+    if (!bar) return QMainWindow::eventFilter(watched, event);
+    // A click anywhere in the window but on a caption of the menu bar ends the bar's hold on the
+    // keys, then does what it does anyway. A control that takes the focus would end it by itself;
+    // a bare part of the window, a label or a picture would not, and the bare part of the bar
+    // beyond its captions would only unmark the caption.
+    if (event->type() == QEvent::MouseButtonPress && watched->isWidgetType() && bar->hasFocus()) {
         auto* widget = static_cast<QWidget*>(watched);
-        QWidget* bar = menuWidget();
-        if (bar && bar->hasFocus() && widget->window() == this && widget != bar &&
-            !bar->isAncestorOf(widget))
-            leaveMenus();
+        const QAction* caption =
+            widget == bar ? bar->actionAt(static_cast<QMouseEvent*>(event)->position().toPoint())
+                          : nullptr;
+        const bool offTheBar =
+            widget == bar ? !(caption && caption->isEnabled()) : !bar->isAncestorOf(widget);
+        if (widget->window() == this && offTheBar) leaveMenus();
     }
+    if (watched != this && watched != bar) return QMainWindow::eventFilter(watched, event);
+    // The menu bar's use ends when the window stops taking keys: it loses the activation (to
+    // another program's window or one of its own) or hides. Else the bar would keep the keys and
+    // have them again, unmarked, once the window is back.
+    if ((event->type() == QEvent::WindowDeactivate || event->type() == QEvent::Hide) &&
+        watched == this && menuBarHoldsKeys()) {
+        leaveMenus();
+    }
+    // Keys that reach the menu bar while nothing shows that it holds them go where the player
+    // sees the keys go. (Escape only gives them back.)
+    if (event->type() == QEvent::KeyPress && watched == bar && menuBarHoldsKeysUnseen()) {
+        leaveMenus();
+        QWidget* keys = QApplication::focusWidget();
+        if (static_cast<QKeyEvent*>(event)->key() != Qt::Key_Escape && keys && keys != bar)
+            QCoreApplication::sendEvent(keys, event);
+        return true;
+    }
+    // Whatever else the event does to the menu bar, it must not leave it holding the keys unseen.
+    if (menuBarHoldsKeys()) checkMenuBarSoon();
     return QMainWindow::eventFilter(watched, event);
 }
 

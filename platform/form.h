@@ -13,7 +13,9 @@
 // menu bar is in use, it keeps Enter and Escape for itself. The thick border of the default
 // button is drawn on the button Enter presses (see enterButton). F10 selects the menu bar, as Alt
 // alone does; F10 or Alt in an open menu leaves the menus altogether, and a click in the window
-// outside the menu bar gives the keys back.
+// outside the captions of the menu bar gives the keys back. The menu bar never holds the keys
+// unseen: whenever it has them with no caption marked and no menu open, or the window loses the
+// activation or hides while the bar has them, they go back to the control that had them.
 class Form : public QMainWindow {
     Q_OBJECT
   public:
@@ -49,9 +51,10 @@ class Form : public QMainWindow {
     // Making a button the default takes the role from any other.
     void setDefaultButton(QPushButton* button);
     QPushButton* defaultButton() const { return defaultButton_; }
-    // The button Enter presses now, and so the one that shows the thick border: the focused
-    // button while a shown, enabled button has the focus, else the default button if it is shown
-    // and enabled; nullptr when neither.
+    // The button Enter presses, and so the one that shows the thick border: the focused button
+    // while a shown, enabled button has the focus, else the default button if it is shown and
+    // enabled; nullptr when neither. While the menu bar holds the keys, Enter works the bar, and
+    // the border stays on the button Enter presses once the bar gives the keys back.
     QPushButton* enterButton() const;
     void setCancelButton(QPushButton* button);
     QPushButton* cancelButton() const { return cancelButton_; }
@@ -69,15 +72,27 @@ class Form : public QMainWindow {
     // F10: the menu bar takes the keys with its first caption marked, or gives them back, as after
     // Alt alone.
     void selectMenuBar();
-    // Closes every open menu and takes the keys from the menu bar.
+    // Closes every open menu and takes the keys from the menu bar, giving them back to the control
+    // that had them (the first control in the tab order if that one can no longer take them).
     void leaveMenus();
     // Whether the object is the open menu (or submenu) of this window's menu bar.
     bool isOpenMenuOfMenuBar(QObject* object) const;
+    // Whether the menu bar is the control the window's keys go to.
+    bool menuBarHoldsKeys() const;
+    // Whether it holds them while nothing shows it: no caption marked and no menu open, or the
+    // window is not the active one.
+    bool menuBarHoldsKeysUnseen() const;
+    // Checks once control returns to the event loop, after whatever the event at hand does to the
+    // menu bar, that it does not hold the keys unseen.
+    void checkMenuBarSoon();
     void focusMoved(QWidget* from, QWidget* to);
 
     QWidget* client_;
     QPointer<QPushButton> defaultButton_;
     QPointer<QPushButton> cancelButton_;
+    // The control that had the keys when the menu bar took them.
+    QPointer<QWidget> keysBeforeMenuBar_;
+    bool menuBarCheckPending_ = false;
     QMetaObject::Connection focusWatch_;
     bool loaded_ = false;
     bool unloaded_ = false;

@@ -1,3 +1,4 @@
+#include <QLineEdit>
 #include <QMenuBar>
 #include <functional>
 
@@ -153,6 +154,12 @@ void expectMenusIdle(QMenuBar* bar, QWidget* focus) {
     EXPECT_EQ(QApplication::focusWidget(), focus);
 }
 
+// A point on the menu bar beyond its last caption.
+QPoint beyondCaptions(QMenuBar* bar) {
+    const QRect last = bar->actionGeometry(bar->actions().last());
+    return {(last.right() + bar->width()) / 2, last.center().y()};
+}
+
 // F10 or Alt in an open menu, a submenu included, leaves the menus altogether: the next Enter
 // presses the default button rather than running the item the menu had highlighted (Finish Game, in
 // the betting set).
@@ -223,9 +230,10 @@ TEST_F(TableKeys, AHeldF10SelectsTheMenuBarOnce) {
     }
 }
 
-// After Alt or F10, a click anywhere in the window outside the menu bar gives the keys back to the
-// control that had them, so the digits typed next land in the bet box. A click on a bare part of
-// the table, a label or a picture takes no focus of its own.
+// After Alt or F10, a click anywhere in the window outside the captions of the menu bar gives the
+// keys back to the control that had them, so the digits typed next land in the bet box. A click on
+// a bare part of the table, a label, a picture or the menu bar beyond its last caption takes no
+// focus of its own.
 TEST_F(TableKeys, AClickOutsideTheMenuBarGivesTheKeysBack) {
     pressKey(Qt::Key_Return);  // the betting set, the bet box focused
     s->boxes.clear();          // the greeting
@@ -242,6 +250,7 @@ TEST_F(TableKeys, AClickOutsideTheMenuBarGivesTheKeysBack) {
         {"the bare table", client, bare},
         {"the money label", form->labmoney, form->labmoney->rect().center()},
         {"the deck picture", form->p1fish, form->p1fish->rect().center()},
+        {"the menu bar beyond About", form->menuBar(), beyondCaptions(form->menuBar())},
     };
     for (const auto& c : clicks) {
         ASSERT_TRUE(c.target->isVisible()) << c.name;
@@ -260,22 +269,6 @@ TEST_F(TableKeys, AClickOutsideTheMenuBarGivesTheKeysBack) {
         }
     }
     EXPECT_TRUE(s->boxes.empty());
-}
-
-// The button that has the focus shows a mark, however the focus came to it (the keyboard, the
-// mouse or the program).
-TEST_F(TableKeys, TheFocusedButtonIsMarked) {
-    pressKey(Qt::Key_Return);
-    QTest::keyClicks(form->Textbet, "10");
-    pressKey(Qt::Key_Return);
-    QPushButton* sit = form->cmdsit;
-    QPushButton* hit = form->cmdhitme;
-    ASSERT_TRUE(sit->isVisible());
-    hit->setFocus();
-    const QImage sitPlain = sit->grab().toImage();
-    sit->setFocus();
-    ASSERT_EQ(QApplication::focusWidget(), sit);
-    EXPECT_NE(sit->grab().toImage(), sitPlain);
 }
 
 // The buttons of a window that show the default button's dark outer border.
@@ -300,6 +293,104 @@ QStringList buttonsEnterPresses(QWidget* window) {
     pressKey(Qt::Key_Return);
     for (const auto& watch : watches) QObject::disconnect(watch);
     return pressed;
+}
+
+// When the table window loses the activation to another window while the menu bar holds the keys,
+// the menu bar's use ends: once the table is active again, no caption is marked and the box that
+// had the keys has them, in the name panel and while betting. The other window is another program's
+// or the table's own About dialog, opened before the menu bar was selected.
+TEST_F(TableKeys, AnotherWindowTakingTheActivationEndsTheMenuBarsHold) {
+    QMenuBar* bar = form->menuBar();
+    QWidget otherProgram;
+    otherProgram.resize(300, 200);
+    const auto about = [] { return static_cast<QWidget*>(&DefaultInstance<frmAbout>::get()); };
+    const struct {
+        const char* name;
+        std::function<QWidget*()> other;
+    } others[] = {
+        {"another program's window", [&otherProgram] { return &otherProgram; }},
+        {"the About dialog", about},
+    };
+    for (const bool betting : {false, true}) {
+        if (betting) pressKey(Qt::Key_Return);  // Ok: the betting set
+        s->boxes.clear();                       // the greeting
+        QLineEdit* box = betting ? form->Textbet : form->textp1;
+        for (const auto& o : others)
+            for (const auto& [key, modifiers] : {std::pair(Qt::Key_Alt, Qt::AltModifier),
+                                                 std::pair(Qt::Key_F10, Qt::NoModifier)}) {
+                SCOPED_TRACE(std::string(betting ? "betting, " : "name panel, ") + o.name +
+                             ", after " + QKeySequence(key).toString().toStdString());
+                QWidget* other = o.other();
+                if (other != &otherProgram) {
+                    pressKey(Qt::Key_A, Qt::AltModifier);
+                    // The About caption stays marked a moment after Alt+A has shown the dialog.
+                    ASSERT_TRUE(QTest::qWaitFor([bar] { return !bar->activeAction(); }));
+                }
+                form->activateWindow();
+                QApplication::processEvents();
+                box->setFocus();
+                box->clear();
+                pressKey(key, modifiers);
+                ASSERT_EQ(QApplication::focusWidget(), bar);
+                other->show();
+                other->activateWindow();
+                QApplication::processEvents();
+                ASSERT_TRUE(other->isActiveWindow());
+                other->close();
+                form->activateWindow();
+                QApplication::processEvents();
+                expectMenusIdle(bar, box);
+                QTest::keyClicks(QApplication::focusWidget(), "25go");
+                EXPECT_EQ(box->text(), "25go");
+                expectMenusIdle(bar, box);
+            }
+    }
+    EXPECT_TRUE(s->boxes.empty());
+    DefaultInstance<frmAbout>::reset();
+}
+
+// While the menu bar holds the keys, the thick border stays on the button that had them: Enter
+// works the menu bar then, and presses that button once Escape has given the keys back.
+TEST_F(TableKeys, TheThickBorderStaysWhileTheMenuBarHoldsTheKeys) {
+    pressKey(Qt::Key_Return);
+    QTest::keyClicks(form->Textbet, "10");
+    pressKey(Qt::Key_Return);  // the player's turn
+    QPushButton* sit = form->cmdsit;
+    QPushButton* hit = form->cmdhitme;
+    ASSERT_TRUE(sit->isVisible());
+    ASSERT_EQ(QApplication::focusWidget(), hit);
+    tabWalk(1);
+    ASSERT_EQ(QApplication::focusWidget(), sit);
+    const QImage hitLook = hit->grab().toImage();
+    for (const auto& [key, modifiers] :
+         {std::pair(Qt::Key_F10, Qt::NoModifier), std::pair(Qt::Key_Alt, Qt::AltModifier)}) {
+        SCOPED_TRACE(QKeySequence(key).toString().toStdString());
+        pressKey(key, modifiers);
+        QApplication::processEvents();
+        ASSERT_EQ(QApplication::focusWidget(), form->menuBar());
+        EXPECT_EQ(hit->grab().toImage(), hitLook) << "Hit Me took the border";
+        EXPECT_EQ(borderedButtons(form.get()), QStringList{"cmdsit"});
+        pressKey(Qt::Key_Escape);
+        EXPECT_EQ(QApplication::focusWidget(), sit);
+        EXPECT_EQ(borderedButtons(form.get()), QStringList{"cmdsit"});
+    }
+    EXPECT_EQ(buttonsEnterPresses(form.get()), QStringList{"cmdsit"});
+}
+
+// The button that has the focus shows a mark, however the focus came to it (the keyboard, the
+// mouse or the program).
+TEST_F(TableKeys, TheFocusedButtonIsMarked) {
+    pressKey(Qt::Key_Return);
+    QTest::keyClicks(form->Textbet, "10");
+    pressKey(Qt::Key_Return);
+    QPushButton* sit = form->cmdsit;
+    QPushButton* hit = form->cmdhitme;
+    ASSERT_TRUE(sit->isVisible());
+    hit->setFocus();
+    const QImage sitPlain = sit->grab().toImage();
+    sit->setFocus();
+    ASSERT_EQ(QApplication::focusWidget(), sit);
+    EXPECT_NE(sit->grab().toImage(), sitPlain);
 }
 
 // The thick border always marks the button that Enter presses: the focused button while a shown

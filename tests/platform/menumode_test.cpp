@@ -1,0 +1,160 @@
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QLineEdit>
+#include <QMenuBar>
+#include <QTest>
+#include <functional>
+#include <vector>
+
+#include "platform/controls.h"
+#include "platform/form.h"
+#include "platform/menuitem.h"
+#include "support/keys.h"
+
+namespace {
+
+// A window with a menu bar as the programs build one: a menu and a command on the bar itself, each
+// showing another window, with a text box and a button below.
+class MenuForm : public Form {
+  public:
+    explicit MenuForm(QWidget* other) {
+        box = newTextBox(client(), "box", 0, 0, 1500, 375);
+        button = newButton(client(), "button", 0, 600, 900, 375, "Button");
+        game = new MenuItem(new QMenu(menuBar()), "mnugame");
+        game->menu()->setTitle("&Game");
+        new MenuItem(game->menu(), "mnushow", "&Show", [other] { other->show(); });
+        menuBar()->addMenu(game->menu());
+        new MenuItem(menuBar(), "mnuhelp", "&Help", [other] { other->show(); });
+        setFixedClientSize(4500, 1500);
+    }
+    QLineEdit* box;
+    QPushButton* button;
+    MenuItem* game;
+};
+
+void processEvents() { QApplication::processEvents(); }
+
+// The other window goes, and this one is active again.
+void backTo(QWidget* form, QWidget* other) {
+    other->hide();
+    processEvents();
+    form->activateWindow();
+    processEvents();
+}
+
+// Clicks the menu bar where it shows `caption` while one of its menus is open, which takes the
+// click first.
+void clickCaptionOverOpenMenu(QMenuBar* bar, QAction* caption) {
+    QWidget* menu = QApplication::activePopupWidget();
+    ASSERT_TRUE(menu);
+    const QPoint at = bar->mapToGlobal(bar->actionGeometry(caption).center());
+    QTest::mouseClick(menu, Qt::LeftButton, {}, menu->mapFromGlobal(at));
+}
+
+// Works the menu bar with `keys` to a choice that shows the other window, then comes back.
+std::function<void(MenuForm&, QWidget&)> choosing(std::vector<Qt::Key> keys) {
+    return [keys](MenuForm& f, QWidget& other) {
+        for (Qt::Key key : keys) pressKey(key);
+        processEvents();
+        ASSERT_TRUE(other.isActiveWindow());
+        backTo(&f, &other);
+    };
+}
+
+// However the menu bar's use ends after Alt or F10, it does not keep the keys unseen: no caption
+// stays marked, no menu open, and the keys are with the box that had them.
+TEST(MenuMode, EveryWayOutGivesTheKeysBackToTheControlThatHadThem) {
+    using Path = std::function<void(MenuForm&, QWidget & other)>;
+    const struct {
+        const char* name;
+        Path path;
+    } paths[] = {
+        {"another window is active, then this one again",
+         [](MenuForm& f, QWidget& other) {
+             other.show();
+             other.activateWindow();
+             processEvents();
+             backTo(&f, &other);
+         }},
+        {"the window hidden and shown again",
+         [](MenuForm& f, QWidget&) {
+             f.hide();
+             processEvents();
+             f.show();
+             processEvents();
+             // The offscreen platform activates a window shown again only once another was.
+             QApplication::setActiveWindow(&f);
+         }},
+        {"a click on the bar beyond its captions",
+         [](MenuForm& f, QWidget&) {
+             QMenuBar* bar = f.menuBar();
+             QTest::mouseClick(bar, Qt::LeftButton, {}, {bar->width() - 4, bar->height() / 2});
+         }},
+        {"the menu closed by a click on its caption",
+         [](MenuForm& f, QWidget&) {
+             pressKey(Qt::Key_Return);
+             processEvents();
+             clickCaptionOverOpenMenu(f.menuBar(), f.game->action());
+         }},
+        {"the menu closed by a click on the window",
+         [](MenuForm& f, QWidget&) {
+             pressKey(Qt::Key_Return);
+             processEvents();
+             QWidget* menu = QApplication::activePopupWidget();
+             ASSERT_TRUE(menu);
+             const QPoint at = f.client()->mapToGlobal(QPoint(f.client()->width() - 4, 40));
+             QTest::mouseClick(menu, Qt::LeftButton, {}, menu->mapFromGlobal(at));
+         }},
+        {"a menu item shows another window", choosing({Qt::Key_Return, Qt::Key_S})},
+        {"a command on the bar shows another window", choosing({Qt::Key_Right, Qt::Key_Return})},
+    };
+    for (const auto& p : paths)
+        for (const auto& [key, modifiers] :
+             {std::pair(Qt::Key_Alt, Qt::AltModifier), std::pair(Qt::Key_F10, Qt::NoModifier)}) {
+            SCOPED_TRACE(std::string(p.name) + ", after " +
+                         QKeySequence(key).toString().toStdString());
+            QWidget other;
+            other.resize(200, 100);
+            MenuForm form(&other);
+            form.showForm();
+            QApplication::setActiveWindow(&form);
+            processEvents();
+            form.box->setFocus();
+            pressKey(key, modifiers);
+            ASSERT_EQ(QApplication::focusWidget(), form.menuBar());
+            p.path(form, other);
+            processEvents();
+            EXPECT_TRUE(form.isActiveWindow());
+            EXPECT_EQ(QApplication::activePopupWidget(), nullptr) << "a menu is open";
+            EXPECT_EQ(form.menuBar()->activeAction(), nullptr) << "a caption is marked";
+            EXPECT_EQ(QApplication::focusWidget(), form.box);
+            QTest::keyClicks(QApplication::focusWidget(), "go");
+            EXPECT_EQ(form.box->text(), "go");
+            EXPECT_EQ(QApplication::activePopupWidget(), nullptr) << "G opened the menu";
+        }
+}
+
+// When no control had the keys, leaving the menu bar gives them to the first control of the
+// window, so the player sees where they went.
+TEST(MenuMode, LeavingTheMenuBarWithNoControlToGoBackToGivesTheKeysToTheFirst) {
+    QWidget other;
+    MenuForm form(&other);
+    form.showForm();
+    QApplication::setActiveWindow(&form);
+    processEvents();
+    form.box->clearFocus();
+    ASSERT_EQ(QApplication::focusWidget(), nullptr);
+    for (Qt::Key leave : {Qt::Key_Escape, Qt::Key_Alt}) {
+        SCOPED_TRACE(QKeySequence(leave).toString().toStdString());
+        pressKey(Qt::Key_Alt, Qt::AltModifier);
+        ASSERT_EQ(QApplication::focusWidget(), form.menuBar());
+        pressKey(leave, leave == Qt::Key_Alt ? Qt::AltModifier : Qt::NoModifier);
+        processEvents();
+        EXPECT_EQ(form.menuBar()->activeAction(), nullptr);
+        EXPECT_EQ(QApplication::focusWidget(), form.box);
+        form.box->clearFocus();
+    }
+}
+
+}  // namespace
