@@ -109,16 +109,55 @@ TEST(Desktop, RestoredWindowsHaveTheirDesignedClientAreaBelowTheMenuBar) {
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
-// The whole screen once a window is active and the window manager has drawn its frame.
-QImage screenWithActive(QWidget& window) {
+// Asks the window manager to make a window the active one, and waits until it is.
+void activate(QWidget& window) {
     for (int attempt = 0; attempt < 75 && !window.isActiveWindow(); ++attempt) {
         window.raise();
         window.activateWindow();
         (void)QTest::qWaitFor([&] { return window.isActiveWindow(); }, 200);
     }
     EXPECT_TRUE(window.isActiveWindow()) << "the window never became active";
+}
+
+// The whole screen once a window is active and the window manager has drawn its frame.
+QImage screenWithActive(QWidget& window) {
+    activate(window);
     QTest::qWait(300);  // the window manager draws the frame's active look
     return screenAt(QGuiApplication::primaryScreen()->geometry());
+}
+
+// When the window manager gives the activation to another window while the table's menu bar holds
+// the keys, the bar's use ends: back in the table, no caption is marked and typing goes to the
+// name box.
+TEST(Desktop, AnotherWindowTakingTheActivationEndsTheMenuBarsHold) {
+    ScriptedServicesScope s;
+    Main();
+    ASSERT_NE(mainform, nullptr);
+    frmMain& table = *mainform;
+    activate(table);
+    QWidget other;
+    other.resize(300, 200);
+    for (const auto& [key, modifiers] :
+         {std::pair(Qt::Key_Alt, Qt::AltModifier), std::pair(Qt::Key_F10, Qt::NoModifier)}) {
+        SCOPED_TRACE(QKeySequence(key).toString().toStdString());
+        table.textp1->setFocus();
+        table.textp1->clear();
+        QTest::keyClick(table.textp1, key, modifiers);
+        ASSERT_EQ(QApplication::focusWidget(), table.menuBar());
+        other.show();
+        activate(other);
+        activate(table);
+        QTest::qWait(100);
+        EXPECT_EQ(table.menuBar()->activeAction(), nullptr) << "a caption is marked";
+        ASSERT_EQ(QApplication::focusWidget(), table.textp1);
+        QTest::keyClicks(table.textp1, "go");
+        EXPECT_EQ(table.textp1->text(), "go");
+        EXPECT_EQ(QApplication::activePopupWidget(), nullptr);
+        other.hide();
+    }
+    delete mainform;
+    mainform = nullptr;
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
 // The title as the window manager writes it in the title bar of a wide, active window: the part
