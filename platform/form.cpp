@@ -237,6 +237,17 @@ bool Form::eventFilter(QObject* watched, QEvent* event) {
         watched == this && menuBarHoldsKeys()) {
         leaveMenus();
     }
+    // While the menu bar holds the keys with no menu open, the mouse passing over its bare part or
+    // leaving it leaves the marked caption as it is. The bar on its own would unmark it (a command
+    // caption on leaving) and keep the keys; a caption the mouse reaches is marked as usual.
+    if (watched == bar && bar->hasFocus() && !QApplication::activePopupWidget()) {
+        if (event->type() == QEvent::Leave) return true;
+        if (event->type() == QEvent::MouseMove) {
+            const auto* move = static_cast<QMouseEvent*>(event);
+            const QAction* caption = bar->actionAt(move->position().toPoint());
+            if (move->buttons() == Qt::NoButton && !(caption && caption->isEnabled())) return true;
+        }
+    }
     // Keys that reach the menu bar while nothing shows that it holds them go where the player
     // sees the keys go. (Escape only gives them back.)
     if (event->type() == QEvent::KeyPress && watched == bar && menuBarHoldsKeysUnseen()) {

@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QLineEdit>
 #include <QMenuBar>
+#include <QMouseEvent>
 #include <QTest>
 #include <functional>
 #include <vector>
@@ -155,6 +156,66 @@ TEST(MenuMode, LeavingTheMenuBarWithNoControlToGoBackToGivesTheKeysToTheFirst) {
         EXPECT_EQ(QApplication::focusWidget(), form.box);
         form.box->clearFocus();
     }
+}
+
+// Should the menu bar lose its mark some other way while it holds the keys, it gives them back as
+// soon as the program is idle again, and keys that reach it before then go to the box.
+TEST(MenuMode, TheMenuBarGivesTheKeysBackOnceItShowsNoMark) {
+    for (const bool typedAtOnce : {true, false}) {
+        SCOPED_TRACE(typedAtOnce ? "typed at once" : "typed once idle");
+        QWidget other;
+        MenuForm form(&other);
+        form.showForm();
+        QApplication::setActiveWindow(&form);
+        processEvents();
+        form.box->setFocus();
+        pressKey(Qt::Key_Alt, Qt::AltModifier);
+        ASSERT_EQ(QApplication::focusWidget(), form.menuBar());
+        form.menuBar()->setActiveAction(nullptr);
+        if (!typedAtOnce) {
+            processEvents();
+            EXPECT_EQ(QApplication::focusWidget(), form.box);
+        }
+        for (char key : {'g', 'o'}) QTest::keyClick(QApplication::focusWidget(), key);
+        EXPECT_EQ(form.box->text(), "go");
+        EXPECT_EQ(QApplication::activePopupWidget(), nullptr) << "G opened the menu";
+    }
+}
+
+// The mouse moves over a widget, no button held.
+void moveMouse(QWidget* widget, const QPoint& at) {
+    QMouseEvent move(QEvent::MouseMove, at, widget->mapToGlobal(at), Qt::NoButton, Qt::NoButton,
+                     Qt::NoModifier);
+    QCoreApplication::sendEvent(widget, &move);
+}
+
+// The mouse passing over the menu bar beyond its captions, or leaving it, while the bar holds the
+// keys leaves the marked caption marked, a command caption included; a caption the mouse reaches
+// is marked instead.
+TEST(MenuMode, TheMouseMovingOffTheCaptionsLeavesTheMarkWhereItIs) {
+    QWidget other;
+    MenuForm form(&other);
+    form.showForm();
+    QApplication::setActiveWindow(&form);
+    processEvents();
+    form.box->setFocus();
+    QMenuBar* bar = form.menuBar();
+    QAction* help = bar->actions().last();
+    pressKey(Qt::Key_Alt, Qt::AltModifier);
+    pressKey(Qt::Key_Right);
+    ASSERT_EQ(bar->activeAction(), help);
+    moveMouse(bar, {bar->width() - 4, bar->height() / 2});
+    EXPECT_EQ(bar->activeAction(), help) << "over the bare bar";
+    QEvent leave(QEvent::Leave);
+    QCoreApplication::sendEvent(bar, &leave);
+    EXPECT_EQ(bar->activeAction(), help) << "out of the bar";
+    moveMouse(bar, bar->actionGeometry(form.game->action()).center());
+    EXPECT_EQ(bar->activeAction(), form.game->action()) << "over Game";
+    processEvents();
+    EXPECT_EQ(QApplication::focusWidget(), bar);
+    pressKey(Qt::Key_Escape);
+    EXPECT_EQ(bar->activeAction(), nullptr);
+    EXPECT_EQ(QApplication::focusWidget(), form.box);
 }
 
 }  // namespace
