@@ -36,6 +36,14 @@ class MenuForm : public Form {
 
 void processEvents() { QApplication::processEvents(); }
 
+// Shows the window as the active one, the box focused.
+void showActive(MenuForm& form) {
+    form.showForm();
+    QApplication::setActiveWindow(&form);
+    processEvents();
+    form.box->setFocus();
+}
+
 // The other window goes, and this one is active again.
 void backTo(QWidget* form, QWidget* other) {
     other->hide();
@@ -118,10 +126,7 @@ TEST(MenuMode, EveryWayOutGivesTheKeysBackToTheControlThatHadThem) {
             QWidget other;
             other.resize(200, 100);
             MenuForm form(&other);
-            form.showForm();
-            QApplication::setActiveWindow(&form);
-            processEvents();
-            form.box->setFocus();
+            showActive(form);
             pressKey(key, modifiers);
             ASSERT_EQ(QApplication::focusWidget(), form.menuBar());
             p.path(form, other);
@@ -141,9 +146,7 @@ TEST(MenuMode, EveryWayOutGivesTheKeysBackToTheControlThatHadThem) {
 TEST(MenuMode, LeavingTheMenuBarWithNoControlToGoBackToGivesTheKeysToTheFirst) {
     QWidget other;
     MenuForm form(&other);
-    form.showForm();
-    QApplication::setActiveWindow(&form);
-    processEvents();
+    showActive(form);
     form.box->clearFocus();
     ASSERT_EQ(QApplication::focusWidget(), nullptr);
     for (Qt::Key leave : {Qt::Key_Escape, Qt::Key_Alt}) {
@@ -165,10 +168,7 @@ TEST(MenuMode, TheMenuBarGivesTheKeysBackOnceItShowsNoMark) {
         SCOPED_TRACE(typedAtOnce ? "typed at once" : "typed once idle");
         QWidget other;
         MenuForm form(&other);
-        form.showForm();
-        QApplication::setActiveWindow(&form);
-        processEvents();
-        form.box->setFocus();
+        showActive(form);
         pressKey(Qt::Key_Alt, Qt::AltModifier);
         ASSERT_EQ(QApplication::focusWidget(), form.menuBar());
         form.menuBar()->setActiveAction(nullptr);
@@ -195,10 +195,7 @@ void moveMouse(QWidget* widget, const QPoint& at) {
 TEST(MenuMode, TheMouseMovingOffTheCaptionsLeavesTheMarkWhereItIs) {
     QWidget other;
     MenuForm form(&other);
-    form.showForm();
-    QApplication::setActiveWindow(&form);
-    processEvents();
-    form.box->setFocus();
+    showActive(form);
     QMenuBar* bar = form.menuBar();
     QAction* help = bar->actions().last();
     pressKey(Qt::Key_Alt, Qt::AltModifier);
