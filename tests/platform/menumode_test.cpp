@@ -16,12 +16,12 @@
 namespace {
 
 // A window with a menu bar as the programs build one: a menu and a command on the bar itself, each
-// showing another window, with a text box and a button below.
+// showing another window, with a button and a text box below, the button first in the tab order.
 class MenuForm : public Form {
   public:
     explicit MenuForm(QWidget* other) {
-        box = newTextBox(client(), "box", 0, 0, 1500, 375);
         button = newButton(client(), "button", 0, 600, 900, 375, "Button");
+        box = newTextBox(client(), "box", 0, 0, 1500, 375);
         game = new MenuItem(new QMenu(menuBar()), "mnugame");
         game->menu()->setTitle("&Game");
         new MenuItem(game->menu(), "mnushow", "&Show", [other] { other->show(); });
@@ -156,8 +156,8 @@ TEST(MenuMode, LeavingTheMenuBarWithNoControlToGoBackToGivesTheKeysToTheFirst) {
         pressKey(leave, leave == Qt::Key_Alt ? Qt::AltModifier : Qt::NoModifier);
         processEvents();
         EXPECT_EQ(form.menuBar()->activeAction(), nullptr);
-        EXPECT_EQ(QApplication::focusWidget(), form.box);
-        form.box->clearFocus();
+        EXPECT_EQ(QApplication::focusWidget(), form.button);
+        form.button->clearFocus();
     }
 }
 
