@@ -21,6 +21,13 @@ bool canAct(const QPushButton* button) {
     return button && button->isVisible() && button->isEnabled();
 }
 
+// The caption of the menu bar at a point of it that a click or the mouse can work: shown and
+// enabled; nullptr on the bare bar.
+const QAction* captionAt(const QMenuBar* bar, const QPointF& point) {
+    const QAction* caption = bar->actionAt(point.toPoint());
+    return caption && caption->isEnabled() ? caption : nullptr;
+}
+
 }  // namespace
 
 Form::Form(QWidget* parent) : QMainWindow(parent), client_(new QWidget(this)) {
@@ -222,12 +229,10 @@ bool Form::eventFilter(QObject* watched, QEvent* event) {
     // beyond its captions would only unmark the caption.
     if (event->type() == QEvent::MouseButtonPress && watched->isWidgetType() && bar->hasFocus()) {
         auto* widget = static_cast<QWidget*>(watched);
-        const QAction* caption =
-            widget == bar ? bar->actionAt(static_cast<QMouseEvent*>(event)->position().toPoint())
-                          : nullptr;
-        const bool offTheBar =
-            widget == bar ? !(caption && caption->isEnabled()) : !bar->isAncestorOf(widget);
-        if (widget->window() == this && offTheBar) leaveMenus();
+        const bool offTheCaptions =
+            widget == bar ? !captionAt(bar, static_cast<QMouseEvent*>(event)->position())
+                          : !bar->isAncestorOf(widget);
+        if (widget->window() == this && offTheCaptions) leaveMenus();
     }
     if (watched != this && watched != bar) return QMainWindow::eventFilter(watched, event);
     // The menu bar's use ends when the window stops taking keys: it loses the activation (to
@@ -244,8 +249,7 @@ bool Form::eventFilter(QObject* watched, QEvent* event) {
         if (event->type() == QEvent::Leave) return true;
         if (event->type() == QEvent::MouseMove) {
             const auto* move = static_cast<QMouseEvent*>(event);
-            const QAction* caption = bar->actionAt(move->position().toPoint());
-            if (move->buttons() == Qt::NoButton && !(caption && caption->isEnabled())) return true;
+            if (move->buttons() == Qt::NoButton && !captionAt(bar, move->position())) return true;
         }
     }
     // Keys that reach the menu bar while nothing shows that it holds them go where the player
