@@ -28,6 +28,24 @@ const QAction* captionAt(const QMenuBar* bar, const QPointF& point) {
     return caption && caption->isEnabled() ? caption : nullptr;
 }
 
+// The caption of the menu bar whose access key a key typed in the menu mode is: a letter or digit
+// alone, with Shift or with Alt. nullptr when no shown caption has that access key, or when more
+// than one share it (the bar then moves its mark among them).
+QAction* captionWithAccessKey(const QMenuBar* bar, const QKeyEvent& key) {
+    const Qt::KeyboardModifiers allowed = Qt::ShiftModifier | Qt::AltModifier | Qt::KeypadModifier;
+    if ((key.modifiers() & ~allowed) != Qt::NoModifier || key.text().size() != 1) return nullptr;
+    const unsigned typed = key.text().at(0).toUpper().unicode();
+    QAction* found = nullptr;
+    for (QAction* caption : bar->actions()) {
+        if (!caption->isVisible() || bar->actionGeometry(caption).isEmpty()) continue;
+        const QKeySequence access = QKeySequence::mnemonic(caption->text());
+        if (access.isEmpty() || (access[0].key() & ~Qt::KeyboardModifierMask) != typed) continue;
+        if (found) return nullptr;
+        found = caption;
+    }
+    return found;
+}
+
 }  // namespace
 
 Form::Form(QWidget* parent) : QMainWindow(parent), client_(new QWidget(this)) {
@@ -145,6 +163,9 @@ void Form::focusMoved(QWidget* from, QWidget* to) {
         keysBeforeMenuBar_ = from;
     else if (bar && from == bar && to && to->window() == this)
         keysBeforeMenuBar_ = nullptr;
+    // The keys leaving the menu bar, other than for one of its menus, end the menu mode; the bar
+    // must be left idle then (see clearMenuBarMark).
+    if (bar && from == bar) checkMenuBarSoon();
     const bool mine = (from && from->window() == this) || (to && to->window() == this);
     if (mine && defaultButton_) defaultButton_->update();
 }
@@ -176,17 +197,55 @@ bool Form::isOpenMenuOfMenuBar(QObject* object) const {
 
 void Form::leaveMenus() {
     while (auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget())) menu->close();
-    if (!menuBarHoldsKeys()) return;
-    // The menu bar unmarks its caption and ends its keyboard use as it loses the focus. A window
-    // that is not active takes the focus back to the control when it is active again.
-    QWidget* back = keysBeforeMenuBar_;
-    if (back && back->window() == this && back->isVisible() && back->isEnabled() &&
-        back->focusPolicy() != Qt::NoFocus) {
-        back->setFocus(Qt::MenuBarFocusReason);
-    } else {
-        menuWidget()->clearFocus();
-        if (isActiveWindow()) focusNextPrevChild(true);
+    if (menuBarHoldsKeys()) {
+        // The menu bar ends its keyboard use as it loses the focus. A window that is not active
+        // takes the focus back to the control when it is active again.
+        QWidget* back = keysBeforeMenuBar_;
+        if (back && back->window() == this && back->isVisible() && back->isEnabled() &&
+            back->focusPolicy() != Qt::NoFocus) {
+            back->setFocus(Qt::MenuBarFocusReason);
+        } else {
+            menuWidget()->clearFocus();
+            if (isActiveWindow()) focusNextPrevChild(true);
+        }
     }
+    clearMenuBarMark();
+}
+
+void Form::clearMenuBarMark() {
+    // Once one of its menus has been open, the menu bar keeps its caption marked after the keys
+    // have left it, and opens a menu as soon as the mouse passes over its caption, for as long as
+    // its marked caption is a command and nothing it takes for leaving its menus happens: its own
+    // Escape is such a thing, and leaves it idle.
+    auto* bar = qobject_cast<QMenuBar*>(menuWidget());
+    if (!bar || !bar->activeAction() || QApplication::activePopupWidget() || clearingMark_) return;
+    clearingMark_ = true;
+    QKeyEvent escape(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+    QCoreApplication::sendEvent(bar, &escape);
+    clearingMark_ = false;
+}
+
+bool Form::menuBarMarkedIdle() const {
+    auto* bar = qobject_cast<QMenuBar*>(menuWidget());
+    return bar && bar->activeAction() && !menuBarHoldsKeys() && !QApplication::activePopupWidget();
+}
+
+void Form::chooseCaption(QAction* caption) {
+    auto* bar = qobject_cast<QMenuBar*>(menuWidget());
+    if (QMenu* menu = caption->menu()) {
+        // The menu opens with its first item marked, whichever caption was marked before. With a
+        // command marked the bar would not open it (see above), so it is opened here, and Down
+        // marks the first item as it does in a menu with nothing marked, opening no submenu.
+        bar->setActiveAction(caption);
+        if (menu->isVisible() && !menu->activeAction()) {
+            QKeyEvent down(QEvent::KeyPress, Qt::Key_Down, Qt::NoModifier);
+            QCoreApplication::sendEvent(menu, &down);
+        }
+        return;
+    }
+    // A command: the menu mode ends and the keys go back before it runs, as with its Alt chord.
+    leaveMenus();
+    caption->trigger();
 }
 
 bool Form::menuBarHoldsKeys() const {
@@ -205,7 +264,7 @@ void Form::checkMenuBarSoon() {
     menuBarCheckPending_ = true;
     QTimer::singleShot(0, this, [this] {
         menuBarCheckPending_ = false;
-        if (menuBarHoldsKeysUnseen()) leaveMenus();
+        if (menuBarHoldsKeysUnseen() || menuBarMarkedIdle()) leaveMenus();
     });
 }
 
@@ -222,7 +281,7 @@ bool Form::eventFilter(QObject* watched, QEvent* event) {
         return true;
     }
     auto* bar = qobject_cast<QMenuBar*>(menuWidget());
-    if (!bar) return QMainWindow::eventFilter(watched, event);
+    if (!bar || clearingMark_) return QMainWindow::eventFilter(watched, event);
     // A click anywhere in the window but on a caption of the menu bar ends the bar's hold on the
     // keys, then does what it does anyway. A control that takes the focus would end it by itself;
     // a bare part of the window, a label or a picture would not, and the bare part of the bar
@@ -260,6 +319,19 @@ bool Form::eventFilter(QObject* watched, QEvent* event) {
         if (static_cast<QKeyEvent*>(event)->key() != Qt::Key_Escape && keys && keys != bar)
             QCoreApplication::sendEvent(keys, event);
         return true;
+    }
+    // In the menu mode, with no menu open, the access key of a caption chooses it: a menu opens and
+    // a command runs. The bar on its own opens a menu, but would only mark a command, and would
+    // ignore every access key while it marks a command reached from an open menu.
+    if (event->type() == QEvent::KeyPress && watched == bar && menuBarHoldsKeys() &&
+        !QApplication::activePopupWidget()) {
+        QAction* caption = captionWithAccessKey(bar, *static_cast<QKeyEvent*>(event));
+        const QAction* marked = bar->activeAction();
+        const bool barOpensIt = caption && caption->menu() && (!marked || marked->menu());
+        if (caption && caption->isEnabled() && !barOpensIt) {
+            chooseCaption(caption);
+            return true;
+        }
     }
     // Whatever else the event does to the menu bar, it must not leave it holding the keys unseen.
     if (menuBarHoldsKeys()) checkMenuBarSoon();

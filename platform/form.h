@@ -75,6 +75,13 @@ class Form : public QMainWindow {
     // Closes every open menu and takes the keys from the menu bar, giving them back to the control
     // that had them (the first control in the tab order if that one can no longer take them).
     void leaveMenus();
+    // Leaves the menu bar idle once no menu is open: no caption marked, and no menu opening as the
+    // mouse passes over a caption.
+    void clearMenuBarMark();
+    // Whether the bar marks a caption though it holds no keys and no menu is open.
+    bool menuBarMarkedIdle() const;
+    // Chooses a caption of the menu bar as its access key does in the menu mode.
+    void chooseCaption(QAction* caption);
     // Whether the object is the open menu (or submenu) of this window's menu bar.
     bool isOpenMenuOfMenuBar(QObject* object) const;
     // Whether the menu bar is the control the window's keys go to.
@@ -93,6 +100,7 @@ class Form : public QMainWindow {
     // The control that had the keys when the menu bar took them.
     QPointer<QWidget> keysBeforeMenuBar_;
     bool menuBarCheckPending_ = false;
+    bool clearingMark_ = false;
     QMetaObject::Connection focusWatch_;
     bool loaded_ = false;
     bool unloaded_ = false;

@@ -71,6 +71,28 @@ std::function<void(MenuForm&, QWidget&)> choosing(std::vector<Qt::Key> keys) {
     };
 }
 
+// Ways the menu mode can end that both the tests below take.
+void anotherWindowThenBack(MenuForm& f, QWidget& other) {
+    other.show();
+    other.activateWindow();
+    processEvents();
+    backTo(&f, &other);
+}
+
+void hiddenAndShownAgain(MenuForm& f, QWidget&) {
+    f.hide();
+    processEvents();
+    f.show();
+    processEvents();
+    // The offscreen platform activates a window shown again only once another was.
+    QApplication::setActiveWindow(&f);
+}
+
+void clickBeyondTheCaptions(MenuForm& f, QWidget&) {
+    QMenuBar* bar = f.menuBar();
+    QTest::mouseClick(bar, Qt::LeftButton, {}, {bar->width() - 4, bar->height() / 2});
+}
+
 // However the menu bar's use ends after Alt or F10, it does not keep the keys unseen: no caption
 // stays marked, no menu open, and the keys are with the box that had them.
 TEST(MenuMode, EveryWayOutGivesTheKeysBackToTheControlThatHadThem) {
@@ -79,27 +101,9 @@ TEST(MenuMode, EveryWayOutGivesTheKeysBackToTheControlThatHadThem) {
         const char* name;
         Path path;
     } paths[] = {
-        {"another window is active, then this one again",
-         [](MenuForm& f, QWidget& other) {
-             other.show();
-             other.activateWindow();
-             processEvents();
-             backTo(&f, &other);
-         }},
-        {"the window hidden and shown again",
-         [](MenuForm& f, QWidget&) {
-             f.hide();
-             processEvents();
-             f.show();
-             processEvents();
-             // The offscreen platform activates a window shown again only once another was.
-             QApplication::setActiveWindow(&f);
-         }},
-        {"a click on the bar beyond its captions",
-         [](MenuForm& f, QWidget&) {
-             QMenuBar* bar = f.menuBar();
-             QTest::mouseClick(bar, Qt::LeftButton, {}, {bar->width() - 4, bar->height() / 2});
-         }},
+        {"another window is active, then this one again", anotherWindowThenBack},
+        {"the window hidden and shown again", hiddenAndShownAgain},
+        {"a click on the bar beyond its captions", clickBeyondTheCaptions},
         {"the menu closed by a click on its caption",
          [](MenuForm& f, QWidget&) {
              pressKey(Qt::Key_Return);
@@ -141,6 +145,169 @@ TEST(MenuMode, EveryWayOutGivesTheKeysBackToTheControlThatHadThem) {
         }
 }
 
+// The mouse moves over a widget, no button held.
+void moveMouse(QWidget* widget, const QPoint& at) {
+    QMouseEvent move(QEvent::MouseMove, at, widget->mapToGlobal(at), Qt::NoButton, Qt::NoButton,
+                     Qt::NoModifier);
+    QCoreApplication::sendEvent(widget, &move);
+}
+
+// The mouse moves over the menu bar where it shows `caption` while one of its menus is open.
+void moveOverCaptionOverOpenMenu(QMenuBar* bar, QAction* caption) {
+    QWidget* menu = QApplication::activePopupWidget();
+    ASSERT_TRUE(menu);
+    moveMouse(menu, menu->mapFromGlobal(bar->mapToGlobal(bar->actionGeometry(caption).center())));
+}
+
+// In the menu mode, the access key of a command on the menu bar runs it at once, as the access key
+// of a menu opens that menu: the mode ends and the keys go back before the command runs. That holds
+// however the menu mode came and whichever caption is marked, the command itself included when the
+// keys reached it from an open menu.
+TEST(MenuMode, TheAccessKeyOfACommandOnTheBarRunsIt) {
+    const struct {
+        const char* name;
+        std::vector<std::pair<Qt::Key, Qt::KeyboardModifiers>> keys;
+    } ways[] = {
+        // clang-format off
+        {"Alt, H", {{Qt::Key_Alt, Qt::AltModifier}, {Qt::Key_H, Qt::NoModifier}}},
+        {"F10, H", {{Qt::Key_F10, Qt::NoModifier}, {Qt::Key_H, Qt::NoModifier}}},
+        {"Alt, Right, H", {{Qt::Key_Alt, Qt::AltModifier}, {Qt::Key_Right, Qt::NoModifier}, {Qt::Key_H, Qt::NoModifier}}},
+        {"Alt, G, Right (Help, from the open menu), H", {{Qt::Key_Alt, Qt::AltModifier}, {Qt::Key_G, Qt::NoModifier}, {Qt::Key_Right, Qt::NoModifier}, {Qt::Key_H, Qt::NoModifier}}},
+        // clang-format on
+    };
+    for (const auto& w : ways) {
+        SCOPED_TRACE(w.name);
+        QWidget other;
+        other.resize(200, 100);
+        MenuForm form(&other);
+        showActive(form);
+        for (const auto& [key, modifiers] : w.keys) {
+            pressKey(key, modifiers);
+            processEvents();
+        }
+        EXPECT_TRUE(other.isVisible()) << "Help did not run";
+        EXPECT_EQ(form.menuBar()->activeAction(), nullptr) << "a caption is marked";
+        EXPECT_EQ(QApplication::activePopupWidget(), nullptr) << "a menu is open";
+        backTo(&form, &other);
+        EXPECT_EQ(QApplication::focusWidget(), form.box);
+    }
+}
+
+// Once the menus have been open, however the menu mode ends, the menu bar is as idle as before
+// it began: no caption marked, the next Alt, G opens the Game menu, and the mouse passing over a
+// caption marks it and opens nothing until a click. The mode ends here with the command on the bar
+// marked, reached from the open Game menu with the keys or with the mouse.
+TEST(MenuMode, NoCaptionStaysMarkedOnceTheMenuModeEnds) {
+    using Step = std::function<void(MenuForm&, QWidget&)>;
+    const auto keys = [](std::vector<Qt::Key> keys) -> Step {
+        return [keys](MenuForm&, QWidget&) {
+            for (Qt::Key key : keys) {
+                pressKey(key, key == Qt::Key_Alt ? Qt::AltModifier : Qt::NoModifier);
+                processEvents();
+            }
+        };
+    };
+    const struct {
+        const char* name;
+        Step step;
+    } ways[] = {
+        {"Alt, G, Right", keys({Qt::Key_Alt, Qt::Key_G, Qt::Key_Right})},
+        {"F10, Enter, Right", keys({Qt::Key_F10, Qt::Key_Return, Qt::Key_Right})},
+        {"Alt, G, the mouse over Help and off the bar",
+         [](MenuForm& f, QWidget&) {
+             pressKey(Qt::Key_Alt, Qt::AltModifier);
+             pressKey(Qt::Key_G);
+             processEvents();
+             moveOverCaptionOverOpenMenu(f.menuBar(), f.menuBar()->actions().last());
+             QEvent leave(QEvent::Leave);
+             QCoreApplication::sendEvent(f.menuBar(), &leave);
+         }},
+    };
+    const struct {
+        const char* name;
+        Step step;
+    } ends[] = {
+        {"Escape", keys({Qt::Key_Escape})},
+        {"Alt", keys({Qt::Key_Alt})},
+        {"F10", keys({Qt::Key_F10})},
+        {"a click on the window",
+         [](MenuForm& f, QWidget&) {
+             QTest::mouseClick(f.client(), Qt::LeftButton, {},
+                               {f.client()->width() - 4, f.client()->height() - 4});
+         }},
+        {"a click on the bar beyond its captions", clickBeyondTheCaptions},
+        {"another window is active, then this one again", anotherWindowThenBack},
+        {"the window hidden and shown again", hiddenAndShownAgain},
+        {"the command chosen with Enter",
+         [](MenuForm& f, QWidget& other) {
+             pressKey(Qt::Key_Return);
+             processEvents();
+             backTo(&f, &other);
+         }},
+    };
+    for (const auto& w : ways)
+        for (const auto& e : ends) {
+            SCOPED_TRACE(std::string(w.name) + ", then " + e.name);
+            QWidget other;
+            other.resize(200, 100);
+            MenuForm form(&other);
+            showActive(form);
+            QMenuBar* bar = form.menuBar();
+            w.step(form, other);
+            ASSERT_EQ(bar->activeAction(), bar->actions().last()) << "Help is not marked";
+            ASSERT_EQ(QApplication::activePopupWidget(), nullptr);
+            e.step(form, other);
+            processEvents();
+            EXPECT_EQ(bar->activeAction(), nullptr) << "a caption is marked";
+            EXPECT_EQ(QApplication::activePopupWidget(), nullptr) << "a menu is open";
+            EXPECT_EQ(QApplication::focusWidget(), form.box);
+            moveMouse(bar, bar->actionGeometry(form.game->action()).center());
+            EXPECT_EQ(QApplication::activePopupWidget(), nullptr) << "passing over Game opened it";
+            QEvent leave(QEvent::Leave);
+            QCoreApplication::sendEvent(bar, &leave);
+            pressKey(Qt::Key_Alt, Qt::AltModifier);
+            pressKey(Qt::Key_G);
+            processEvents();
+            EXPECT_EQ(QApplication::activePopupWidget(), form.game->menu()) << "Alt, G";
+            pressKey(Qt::Key_Escape);
+            pressKey(Qt::Key_Escape);
+            processEvents();
+            EXPECT_EQ(QApplication::focusWidget(), form.box);
+            QTest::keyClicks(form.box, "go");
+            EXPECT_EQ(form.box->text(), "go");
+        }
+}
+
+// The access key of a menu opens it in the menu mode with the command on the bar marked, its first
+// item marked, as it does with any other caption marked.
+TEST(MenuMode, TheAccessKeyOfAMenuOpensItWhicheverCaptionIsMarked) {
+    const struct {
+        const char* name;
+        std::vector<Qt::Key> keys;
+    } ways[] = {
+        {"Alt, G", {Qt::Key_Alt, Qt::Key_G}},
+        {"Alt, Right, G", {Qt::Key_Alt, Qt::Key_Right, Qt::Key_G}},
+        {"Alt, G, Right (Help, from the open menu), G",
+         {Qt::Key_Alt, Qt::Key_G, Qt::Key_Right, Qt::Key_G}},
+    };
+    for (const auto& w : ways) {
+        SCOPED_TRACE(w.name);
+        QWidget other;
+        MenuForm form(&other);
+        showActive(form);
+        for (Qt::Key key : w.keys) {
+            pressKey(key, key == Qt::Key_Alt ? Qt::AltModifier : Qt::NoModifier);
+            processEvents();
+        }
+        ASSERT_EQ(QApplication::activePopupWidget(), form.game->menu());
+        EXPECT_EQ(form.game->menu()->activeAction(), form.game->menu()->actions().first());
+        pressKey(Qt::Key_F10);
+        processEvents();
+        EXPECT_EQ(form.menuBar()->activeAction(), nullptr);
+        EXPECT_EQ(QApplication::focusWidget(), form.box);
+    }
+}
+
 // When no control had the keys, leaving the menu bar gives them to the first control of the
 // window, so the player sees where they went.
 TEST(MenuMode, LeavingTheMenuBarWithNoControlToGoBackToGivesTheKeysToTheFirst) {
@@ -180,13 +347,6 @@ TEST(MenuMode, TheMenuBarGivesTheKeysBackOnceItShowsNoMark) {
         EXPECT_EQ(form.box->text(), "go");
         EXPECT_EQ(QApplication::activePopupWidget(), nullptr) << "G opened the menu";
     }
-}
-
-// The mouse moves over a widget, no button held.
-void moveMouse(QWidget* widget, const QPoint& at) {
-    QMouseEvent move(QEvent::MouseMove, at, widget->mapToGlobal(at), Qt::NoButton, Qt::NoButton,
-                     Qt::NoModifier);
-    QCoreApplication::sendEvent(widget, &move);
 }
 
 // The mouse passing over the menu bar beyond its captions, or leaving it, while the bar holds the

@@ -1,5 +1,6 @@
 #include <QLineEdit>
 #include <QMenuBar>
+#include <QMouseEvent>
 #include <functional>
 
 #include "support/keys.h"
@@ -267,6 +268,83 @@ TEST_F(TableKeys, AClickOutsideTheMenuBarGivesTheKeysBack) {
             QTest::keyClicks(QApplication::focusWidget(), "25");
             EXPECT_EQ(form->Textbet->text(), "25");
         }
+    }
+    EXPECT_TRUE(s->boxes.empty());
+}
+
+// In the menu mode the access key of About opens the About dialog at once, as Alt+A does, however
+// the keys came to the menu bar and whichever caption they marked. The menu mode ends with it.
+TEST_F(TableKeys, TheAccessKeyOfAboutOpensItFromTheMenuBar) {
+    QMenuBar* bar = form->menuBar();
+    const struct {
+        const char* name;
+        Keys keys;
+    } ways[] = {
+        // clang-format off
+        {"Alt, A", {{Qt::Key_Alt, Qt::AltModifier}, {Qt::Key_A, Qt::NoModifier}}},
+        {"F10, A", {{Qt::Key_F10, Qt::NoModifier}, {Qt::Key_A, Qt::NoModifier}}},
+        {"Alt, Right, A", {{Qt::Key_Alt, Qt::AltModifier}, {Qt::Key_Right, Qt::NoModifier}, {Qt::Key_A, Qt::NoModifier}}},
+        {"Alt, O, Right, Right (About, from the open menus), A", {{Qt::Key_Alt, Qt::AltModifier}, {Qt::Key_O, Qt::NoModifier}, {Qt::Key_Right, Qt::NoModifier}, {Qt::Key_Right, Qt::NoModifier}, {Qt::Key_A, Qt::NoModifier}}},
+        // clang-format on
+    };
+    for (const auto& w : ways) {
+        SCOPED_TRACE(w.name);
+        pressKeys(w.keys);
+        frmAbout* about = DefaultInstance<frmAbout>::peek();
+        ASSERT_TRUE(about && about->isVisible()) << "About did not open";
+        EXPECT_EQ(QApplication::activePopupWidget(), nullptr);
+        EXPECT_EQ(bar->activeAction(), nullptr);
+        about->cmdOK->click();
+        QApplication::processEvents();
+        form->activateWindow();
+        QApplication::processEvents();
+        expectMenusIdle(bar, form->textp1);
+    }
+    EXPECT_EQ(form->textp1->text(), "Player 1");
+}
+
+// With About reached by the arrows from the open Options menu, the menu mode ends with Alt, F10
+// or a click on the table as with Escape: no caption stays marked, typing lands in the name box,
+// Alt, G opens the Game menu and the mouse passing over a caption opens nothing.
+TEST_F(TableKeys, NoCaptionStaysMarkedOnceTheMenuBarGivesTheKeysBack) {
+    QMenuBar* bar = form->menuBar();
+    const Keys toAbout = {{Qt::Key_Alt, Qt::AltModifier},
+                          {Qt::Key_O, Qt::NoModifier},
+                          {Qt::Key_Right, Qt::NoModifier},
+                          {Qt::Key_Right, Qt::NoModifier}};
+    const struct {
+        const char* name;
+        std::function<void()> end;
+    } ends[] = {
+        {"Escape", [] { pressKey(Qt::Key_Escape); }},
+        {"Alt", [] { pressKey(Qt::Key_Alt, Qt::AltModifier); }},
+        {"F10", [] { pressKey(Qt::Key_F10); }},
+        {"a click on the table",
+         [this] {
+             QTest::mouseClick(form->labsettings, Qt::LeftButton, {},
+                               form->labsettings->rect().center());
+         }},
+    };
+    for (const auto& e : ends) {
+        SCOPED_TRACE(e.name);
+        form->textp1->setText("Ann");
+        pressKeys(toAbout);
+        ASSERT_EQ(bar->activeAction(), form->mnuAbout->action());
+        e.end();
+        QApplication::processEvents();
+        expectMenusIdle(bar, form->textp1);
+        QTest::keyClicks(QApplication::focusWidget(), "e");
+        EXPECT_EQ(form->textp1->text(), "Anne");
+        QMouseEvent move(QEvent::MouseMove, bar->actionGeometry(form->mnugamr->action()).center(),
+                         QPointF(), Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(bar, &move);
+        EXPECT_EQ(QApplication::activePopupWidget(), nullptr) << "passing over Game opened it";
+        QEvent leave(QEvent::Leave);
+        QCoreApplication::sendEvent(bar, &leave);
+        pressKeys({{Qt::Key_Alt, Qt::AltModifier}, {Qt::Key_G, Qt::NoModifier}});
+        EXPECT_EQ(QApplication::activePopupWidget(), form->mnugamr->menu()) << "Alt, G";
+        leaveMenus(bar);
+        expectMenusIdle(bar, form->textp1);
     }
     EXPECT_TRUE(s->boxes.empty());
 }
