@@ -4,6 +4,7 @@
 #include "platform/commandline.h"
 #include "platform/fonts.h"
 #include "platform/platformstyle.h"
+#include "platform/textboxkeys.h"
 
 int main(int argc, char** argv) {
     NameOnlyArguments arguments(argc, argv);
@@ -11,6 +12,7 @@ int main(int argc, char** argv) {
     QApplication::setApplicationName(QStringLiteral("Horvelt"));
     installPlatformStyle();
     installFontSubstitutes();
+    installTextBoxKeys();
     DefaultInstance<Form1>::get().showForm();
     return app.exec();
 }

@@ -4,6 +4,7 @@
 #include "platform/commandline.h"
 #include "platform/fonts.h"
 #include "platform/platformstyle.h"
+#include "platform/textboxkeys.h"
 #include "table/module1.h"
 
 int main(int argc, char** argv) {
@@ -13,6 +14,7 @@ int main(int argc, char** argv) {
     QApplication::setWindowIcon(assets::appIcon());
     installPlatformStyle();
     installFontSubstitutes();
+    installTextBoxKeys();
     Main();
     return QApplication::exec();
 }

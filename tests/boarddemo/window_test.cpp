@@ -19,6 +19,12 @@ TEST_F(DemoKeys, TabCyclesThroughTheShownControlsBeforeAndAfterBegin) {
     EXPECT_EQ(tabWalk(4), QStringList({"Exit", "Roll", "Exit", "Roll"}));
 }
 
+// An Alt chord that no access key takes types nothing into the name box.
+TEST_F(DemoKeys, AnAltChordTypesNothingIntoTheNameBox) {
+    for (Qt::Key key : {Qt::Key_F, Qt::Key_5}) QTest::keyClick(demo->player1, key, Qt::AltModifier);
+    EXPECT_EQ(demo->player1->text(), "Player 1");
+}
+
 // Restored, the demo's client area below its menu bar has its designed size.
 TEST_F(DemoWindow, RestoredTheClientAreaHasItsDesignedSize) {
     ASSERT_TRUE(demo->windowState() & Qt::WindowMaximized);

@@ -21,6 +21,7 @@
 
 #include "platform/fonts.h"
 #include "platform/platformstyle.h"
+#include "platform/textboxkeys.h"
 
 namespace {
 
@@ -95,6 +96,7 @@ int main(int argc, char** argv) {
         QApplication::setApplicationName(QStringLiteral("Quorvane"));
         installPlatformStyle();
         installFontSubstitutes();
+        installTextBoxKeys();
         ::testing::InitGoogleTest(&argc, argv);
         result = RUN_ALL_TESTS();
     }

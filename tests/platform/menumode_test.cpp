@@ -308,6 +308,31 @@ TEST(MenuMode, TheAccessKeyOfAMenuOpensItWhicheverCaptionIsMarked) {
     }
 }
 
+// A key pressed with Alt that no access key takes types nothing into a text box; the access keys
+// of the menu bar work from the box as before. Characters typed with AltGr still type: X11 reports
+// them without Alt, Windows with Ctrl and Alt both held.
+TEST(TextBoxes, AnAltChordThatNoAccessKeyTakesTypesNothing) {
+    QWidget other;
+    MenuForm form(&other);
+    showActive(form);
+    QTest::keyClicks(form.box, "20");
+    for (Qt::Key key : {Qt::Key_F, Qt::Key_S, Qt::Key_5, Qt::Key_X, Qt::Key_Space})
+        QTest::keyClick(form.box, key, Qt::AltModifier);
+    QTest::keyClick(form.box, Qt::Key_X, Qt::AltModifier | Qt::ShiftModifier);
+    EXPECT_EQ(form.box->text(), "20");
+    QTest::keyClick(form.box, Qt::Key_G, Qt::AltModifier);
+    EXPECT_EQ(QApplication::activePopupWidget(), form.game->menu()) << "Alt+G";
+    pressKey(Qt::Key_Escape);
+    pressKey(Qt::Key_Escape);
+    ASSERT_EQ(QApplication::focusWidget(), form.box);
+    for (const auto modifiers : {Qt::KeyboardModifiers(Qt::NoModifier),
+                                 Qt::KeyboardModifiers(Qt::ControlModifier | Qt::AltModifier)}) {
+        QKeyEvent euro(QEvent::KeyPress, Qt::Key_E, modifiers, QStringLiteral("\u20ac"));
+        QCoreApplication::sendEvent(form.box, &euro);
+    }
+    EXPECT_EQ(form.box->text(), QStringLiteral("20\u20ac\u20ac"));
+}
+
 // When no control had the keys, leaving the menu bar gives them to the first control of the
 // window, so the player sees where they went.
 TEST(MenuMode, LeavingTheMenuBarWithNoControlToGoBackToGivesTheKeysToTheFirst) {

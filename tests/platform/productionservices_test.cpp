@@ -10,6 +10,7 @@
 #include <QFontMetrics>
 #include <QInputDialog>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTemporaryDir>
@@ -90,6 +91,16 @@ TEST(ProductionBoxes, MessageBoxAndInputBoxAnswer) {
         dialog->accept();
     });
     EXPECT_EQ(real.inputBox("How much?", "Title"), "150");
+
+    // A stray Alt chord types nothing into the input box.
+    QTimer::singleShot(50, [] {
+        auto* edit = QApplication::activeModalWidget()->findChild<QLineEdit*>();
+        ASSERT_NE(edit, nullptr);
+        QTest::keyClicks(edit, "25");
+        QTest::keyClick(edit, Qt::Key_X, Qt::AltModifier);
+        QTest::keyClick(edit, Qt::Key_Return);
+    });
+    EXPECT_EQ(real.inputBox("How much?", "Title"), "25");
 
     QTimer::singleShot(50, [] { QApplication::activeModalWidget()->close(); });
     EXPECT_EQ(real.inputBox("How much?", "Title"), "");

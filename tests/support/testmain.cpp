@@ -4,6 +4,7 @@
 
 #include "platform/fonts.h"
 #include "platform/platformstyle.h"
+#include "platform/textboxkeys.h"
 #include "support/scriptedservices.h"
 
 int main(int argc, char** argv) {
@@ -13,6 +14,7 @@ int main(int argc, char** argv) {
     QApplication::setApplicationName(QStringLiteral("Quorvane"));
     installPlatformStyle();
     installFontSubstitutes();
+    installTextBoxKeys();
     // A test that forgets its own services must not reach the real boxes and wait there.
     setServices(std::make_unique<UnscopedServices>());
     ::testing::InitGoogleTest(&argc, argv);

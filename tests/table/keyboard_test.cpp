@@ -349,6 +349,23 @@ TEST_F(TableKeys, NoCaptionStaysMarkedOnceTheMenuBarGivesTheKeysBack) {
     EXPECT_TRUE(s->boxes.empty());
 }
 
+// An Alt chord that no access key takes types nothing into the name boxes or the bet box, so a bet
+// of 20 typed with a stray Alt+5 and Alt+X is still a bet of 20.
+TEST_F(TableKeys, AnAltChordTypesNothingIntoTheBoxes) {
+    for (Qt::Key key : {Qt::Key_F, Qt::Key_S}) QTest::keyClick(form->textp1, key, Qt::AltModifier);
+    EXPECT_EQ(form->textp1->text(), "Player 1");
+    QTest::keyClick(form->textd, Qt::Key_X, Qt::AltModifier);
+    EXPECT_EQ(form->textd->text(), "Dealer");
+    pressKey(Qt::Key_Return);  // Ok: the betting set
+    s->boxes.clear();          // the greeting
+    QTest::keyClicks(form->Textbet, "20");
+    for (Qt::Key key : {Qt::Key_5, Qt::Key_X}) QTest::keyClick(form->Textbet, key, Qt::AltModifier);
+    EXPECT_EQ(form->Textbet->text(), "20");
+    pressKey(Qt::Key_Return);
+    EXPECT_TRUE(s->boxes.empty()) << "the bet was refused";
+    EXPECT_TRUE(form->cmdhitme->isVisible()) << "no hand was dealt";
+}
+
 // The buttons of a window that show the default button's dark outer border.
 QStringList borderedButtons(QWidget* window) {
     QStringList bordered;
