@@ -11,6 +11,7 @@
 #include <QMouseEvent>
 #include <QTimer>
 #include <QWindow>
+#include <utility>
 
 #include "platform/twips.h"
 
@@ -164,8 +165,9 @@ void Form::focusMoved(QWidget* from, QWidget* to) {
     else if (bar && from == bar && to && to->window() == this)
         keysBeforeMenuBar_ = nullptr;
     // The keys leaving the menu bar, other than for one of its menus, end the menu mode; the bar
-    // must be left idle then (see clearMenuBarMark).
-    if (bar && from == bar) checkMenuBarSoon();
+    // must be left idle then (see clearMenuBarMark). (While the mouse slides along the bar from an
+    // open menu, the bar hands the focus on without telling, and this is not reached.)
+    if (bar && from == bar) checkMenuBarSoon(true);
     const bool mine = (from && from->window() == this) || (to && to->window() == this);
     if (mine && defaultButton_) defaultButton_->update();
 }
@@ -259,12 +261,14 @@ bool Form::menuBarHoldsKeysUnseen() const {
     return !isActiveWindow() || !bar || !bar->activeAction();
 }
 
-void Form::checkMenuBarSoon() {
+void Form::checkMenuBarSoon(bool menuModeEnded) {
+    menuModeEnded_ = menuModeEnded_ || menuModeEnded;
     if (menuBarCheckPending_) return;
     menuBarCheckPending_ = true;
     QTimer::singleShot(0, this, [this] {
         menuBarCheckPending_ = false;
-        if (menuBarHoldsKeysUnseen() || menuBarMarkedIdle()) leaveMenus();
+        const bool ended = std::exchange(menuModeEnded_, false);
+        if (menuBarHoldsKeysUnseen() || (ended && menuBarMarkedIdle())) leaveMenus();
     });
 }
 

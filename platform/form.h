@@ -78,7 +78,8 @@ class Form : public QMainWindow {
     // Leaves the menu bar idle once no menu is open: no caption marked, and no menu opening as the
     // mouse passes over a caption.
     void clearMenuBarMark();
-    // Whether the bar marks a caption though it holds no keys and no menu is open.
+    // Whether the bar marks a caption though it holds no keys and no menu is open. While the mouse
+    // slides along the bar from an open menu that is so, and leaving the bar unmarks it.
     bool menuBarMarkedIdle() const;
     // Chooses a caption of the menu bar as its access key does in the menu mode.
     void chooseCaption(QAction* caption);
@@ -90,8 +91,9 @@ class Form : public QMainWindow {
     // window is not the active one.
     bool menuBarHoldsKeysUnseen() const;
     // Checks once control returns to the event loop, after whatever the event at hand does to the
-    // menu bar, that it does not hold the keys unseen.
-    void checkMenuBarSoon();
+    // menu bar, that it does not hold the keys unseen, and, once the menu mode has ended, that it
+    // is left idle.
+    void checkMenuBarSoon(bool menuModeEnded = false);
     void focusMoved(QWidget* from, QWidget* to);
 
     QWidget* client_;
@@ -100,6 +102,7 @@ class Form : public QMainWindow {
     // The control that had the keys when the menu bar took them.
     QPointer<QWidget> keysBeforeMenuBar_;
     bool menuBarCheckPending_ = false;
+    bool menuModeEnded_ = false;
     bool clearingMark_ = false;
     QMetaObject::Connection focusWatch_;
     bool loaded_ = false;

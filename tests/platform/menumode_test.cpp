@@ -61,6 +61,15 @@ void clickCaptionOverOpenMenu(QMenuBar* bar, QAction* caption) {
     QTest::mouseClick(menu, Qt::LeftButton, {}, menu->mapFromGlobal(at));
 }
 
+// Clicks the window beside the menu bar while one of its menus is open, which takes the click
+// first.
+void clickWindowOverOpenMenu(MenuForm& form) {
+    QWidget* menu = QApplication::activePopupWidget();
+    ASSERT_TRUE(menu);
+    const QPoint at = form.client()->mapToGlobal(QPoint(form.client()->width() - 4, 40));
+    QTest::mouseClick(menu, Qt::LeftButton, {}, menu->mapFromGlobal(at));
+}
+
 // Works the menu bar with `keys` to a choice that shows the other window, then comes back.
 std::function<void(MenuForm&, QWidget&)> choosing(std::vector<Qt::Key> keys) {
     return [keys](MenuForm& f, QWidget& other) {
@@ -114,10 +123,7 @@ TEST(MenuMode, EveryWayOutGivesTheKeysBackToTheControlThatHadThem) {
          [](MenuForm& f, QWidget&) {
              pressKey(Qt::Key_Return);
              processEvents();
-             QWidget* menu = QApplication::activePopupWidget();
-             ASSERT_TRUE(menu);
-             const QPoint at = f.client()->mapToGlobal(QPoint(f.client()->width() - 4, 40));
-             QTest::mouseClick(menu, Qt::LeftButton, {}, menu->mapFromGlobal(at));
+             clickWindowOverOpenMenu(f);
          }},
         {"a menu item shows another window", choosing({Qt::Key_Return, Qt::Key_S})},
         {"a command on the bar shows another window", choosing({Qt::Key_Right, Qt::Key_Return})},
@@ -276,6 +282,28 @@ TEST(MenuMode, NoCaptionStaysMarkedOnceTheMenuModeEnds) {
             QTest::keyClicks(form.box, "go");
             EXPECT_EQ(form.box->text(), "go");
         }
+}
+
+// A menu opened with the mouse stays in reach as the mouse slides along the bar: over the command
+// the menu closes and the command is marked, and back over Game the menu opens again.
+TEST(MenuMode, TheMouseSlidingAlongTheBarFromAnOpenMenuKeepsTheMenusInReach) {
+    QWidget other;
+    MenuForm form(&other);
+    showActive(form);
+    QMenuBar* bar = form.menuBar();
+    QTest::mouseClick(bar, Qt::LeftButton, {}, bar->actionGeometry(form.game->action()).center());
+    ASSERT_EQ(QApplication::activePopupWidget(), form.game->menu());
+    moveOverCaptionOverOpenMenu(bar, bar->actions().last());
+    processEvents();
+    EXPECT_EQ(QApplication::activePopupWidget(), nullptr);
+    EXPECT_EQ(bar->activeAction(), bar->actions().last()) << "Help is not marked";
+    moveMouse(bar, bar->actionGeometry(form.game->action()).center());
+    processEvents();
+    EXPECT_EQ(QApplication::activePopupWidget(), form.game->menu()) << "Game did not open again";
+    clickWindowOverOpenMenu(form);
+    processEvents();
+    EXPECT_EQ(QApplication::activePopupWidget(), nullptr);
+    EXPECT_EQ(bar->activeAction(), nullptr);
 }
 
 // The access key of a menu opens it in the menu mode with the command on the bar marked, its first
