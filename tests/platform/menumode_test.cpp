@@ -178,6 +178,7 @@ TEST(MenuMode, TheAccessKeyOfACommandOnTheBarRunsIt) {
         {"Alt, H", {{Qt::Key_Alt, Qt::AltModifier}, {Qt::Key_H, Qt::NoModifier}}},
         {"F10, H", {{Qt::Key_F10, Qt::NoModifier}, {Qt::Key_H, Qt::NoModifier}}},
         {"Alt, Right, H", {{Qt::Key_Alt, Qt::AltModifier}, {Qt::Key_Right, Qt::NoModifier}, {Qt::Key_H, Qt::NoModifier}}},
+        {"Alt, Shift+H", {{Qt::Key_Alt, Qt::AltModifier}, {Qt::Key_H, Qt::ShiftModifier}}},
         {"Alt, G, Right (Help, from the open menu), H", {{Qt::Key_Alt, Qt::AltModifier}, {Qt::Key_G, Qt::NoModifier}, {Qt::Key_Right, Qt::NoModifier}, {Qt::Key_H, Qt::NoModifier}}},
         // clang-format on
     };
