@@ -220,16 +220,12 @@ void Form::clearMenuBarMark() {
     // its marked caption is a command and nothing it takes for leaving its menus happens: its own
     // Escape is such a thing, and leaves it idle.
     auto* bar = qobject_cast<QMenuBar*>(menuWidget());
-    if (!bar || !bar->activeAction() || QApplication::activePopupWidget() || clearingMark_) return;
+    if (!bar || !bar->activeAction() || QApplication::activePopupWidget()) return;
+    // The window's own filter lets this Escape pass untouched.
     clearingMark_ = true;
     QKeyEvent escape(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
     QCoreApplication::sendEvent(bar, &escape);
     clearingMark_ = false;
-}
-
-bool Form::menuBarMarkedIdle() const {
-    auto* bar = qobject_cast<QMenuBar*>(menuWidget());
-    return bar && bar->activeAction() && !menuBarHoldsKeys() && !QApplication::activePopupWidget();
 }
 
 void Form::chooseCaption(QAction* caption) {
@@ -268,7 +264,10 @@ void Form::checkMenuBarSoon(bool menuModeEnded) {
     QTimer::singleShot(0, this, [this] {
         menuBarCheckPending_ = false;
         const bool ended = std::exchange(menuModeEnded_, false);
-        if (menuBarHoldsKeysUnseen() || (ended && menuBarMarkedIdle())) leaveMenus();
+        if (menuBarHoldsKeysUnseen())
+            leaveMenus();
+        else if (ended && !menuBarHoldsKeys())
+            clearMenuBarMark();
     });
 }
 

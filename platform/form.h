@@ -78,9 +78,6 @@ class Form : public QMainWindow {
     // Leaves the menu bar idle once no menu is open: no caption marked, and no menu opening as the
     // mouse passes over a caption.
     void clearMenuBarMark();
-    // Whether the bar marks a caption though it holds no keys and no menu is open. While the mouse
-    // slides along the bar from an open menu that is so, and leaving the bar unmarks it.
-    bool menuBarMarkedIdle() const;
     // Chooses a caption of the menu bar as its access key does in the menu mode.
     void chooseCaption(QAction* caption);
     // Whether the object is the open menu (or submenu) of this window's menu bar.

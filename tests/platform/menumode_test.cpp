@@ -172,7 +172,7 @@ void moveOverCaptionOverOpenMenu(QMenuBar* bar, QAction* caption) {
 TEST(MenuMode, TheAccessKeyOfACommandOnTheBarRunsIt) {
     const struct {
         const char* name;
-        std::vector<std::pair<Qt::Key, Qt::KeyboardModifiers>> keys;
+        Keys keys;
     } ways[] = {
         // clang-format off
         {"Alt, H", {{Qt::Key_Alt, Qt::AltModifier}, {Qt::Key_H, Qt::NoModifier}}},
@@ -188,10 +188,7 @@ TEST(MenuMode, TheAccessKeyOfACommandOnTheBarRunsIt) {
         other.resize(200, 100);
         MenuForm form(&other);
         showActive(form);
-        for (const auto& [key, modifiers] : w.keys) {
-            pressKey(key, modifiers);
-            processEvents();
-        }
+        pressKeys(w.keys);
         EXPECT_TRUE(other.isVisible()) << "Help did not run";
         EXPECT_EQ(form.menuBar()->activeAction(), nullptr) << "a caption is marked";
         EXPECT_EQ(QApplication::activePopupWidget(), nullptr) << "a menu is open";
@@ -207,12 +204,7 @@ TEST(MenuMode, TheAccessKeyOfACommandOnTheBarRunsIt) {
 TEST(MenuMode, NoCaptionStaysMarkedOnceTheMenuModeEnds) {
     using Step = std::function<void(MenuForm&, QWidget&)>;
     const auto keys = [](std::vector<Qt::Key> keys) -> Step {
-        return [keys](MenuForm&, QWidget&) {
-            for (Qt::Key key : keys) {
-                pressKey(key, key == Qt::Key_Alt ? Qt::AltModifier : Qt::NoModifier);
-                processEvents();
-            }
-        };
+        return [keys](MenuForm&, QWidget&) { pressKeys(keys); };
     };
     const struct {
         const char* name;
@@ -324,10 +316,7 @@ TEST(MenuMode, TheAccessKeyOfAMenuOpensItWhicheverCaptionIsMarked) {
         QWidget other;
         MenuForm form(&other);
         showActive(form);
-        for (Qt::Key key : w.keys) {
-            pressKey(key, key == Qt::Key_Alt ? Qt::AltModifier : Qt::NoModifier);
-            processEvents();
-        }
+        pressKeys(w.keys);
         ASSERT_EQ(QApplication::activePopupWidget(), form.game->menu());
         EXPECT_EQ(form.game->menu()->activeAction(), form.game->menu()->actions().first());
         pressKey(Qt::Key_F10);

@@ -38,15 +38,6 @@ TEST_F(TableKeys, ABetTypedAfterTabbingRoundLandsInTheBetBox) {
     EXPECT_EQ(form->Textbet->text(), "25");
 }
 
-using Keys = std::vector<std::pair<Qt::Key, Qt::KeyboardModifiers>>;
-
-void pressKeys(const Keys& keys) {
-    for (const auto& [key, modifiers] : keys) {
-        pressKey(key, modifiers);
-        QApplication::processEvents();
-    }
-}
-
 // Leaves the menus as the player does: Escape closes the open menu, and one more leaves the menu
 // bar, giving the keys back to the control that had them.
 void leaveMenus(QMenuBar* bar) {
